@@ -15,9 +15,13 @@ const QList<TriggerKeyInfo>& triggerKeys() {
     return keys;
 }
 
-const TriggerKeyInfo& info(TriggerKey key) { return triggerKeys()[static_cast<int>(key)]; }
+const TriggerKeyInfo& info(TriggerKey key) {
+    return triggerKeys()[static_cast<int>(key)];
+}
 
-QString rawValue(TriggerKey key) { return QString::fromLatin1(info(key).rawValue); }
+QString rawValue(TriggerKey key) {
+    return QString::fromLatin1(info(key).rawValue);
+}
 
 std::optional<TriggerKey> triggerKeyFromRawValue(const QString& raw) {
     for (const TriggerKeyInfo& k : triggerKeys()) {
@@ -38,14 +42,18 @@ QString title(TriggerKey key) {
     return {};
 }
 
-QString Shortcut::text() const { return (shift ? QStringLiteral("shift+") : QString()) + rawValue(key); }
+QString Shortcut::text() const {
+    return (shift ? QStringLiteral("shift+") : QString()) + rawValue(key);
+}
 
 QString Shortcut::title() const {
     if (!shift) return ::title(key);
     return localized("Key_Shift", "Shift", "A key on the PC keyboard") + QStringLiteral(" + ") + ::title(key);
 }
 
-QJsonObject Shortcut::toJson() const { return {{"key", rawValue(key)}, {"shift", shift}}; }
+QJsonObject Shortcut::toJson() const {
+    return {{"key", rawValue(key)}, {"shift", shift}};
+}
 
 std::optional<Shortcut> Shortcut::fromJson(const QJsonObject& json) {
     const QJsonValue key = json.value("key");

@@ -1,0 +1,35 @@
+#include "Appearance.h"
+
+#include "Localized.h"
+
+QString rawValue(Appearance appearance) {
+    switch (appearance) {
+    case Appearance::light:
+        return QStringLiteral("light");
+    case Appearance::dark:
+        return QStringLiteral("dark");
+    case Appearance::system:
+        break;
+    }
+    return QStringLiteral("system");
+}
+
+Appearance appearanceFromRawValue(const QVariant& stored) {
+    if (stored.typeId() != QMetaType::QString) return Appearance::system;
+    const QString text = stored.toString();
+    if (text == QLatin1String("light")) return Appearance::light;
+    if (text == QLatin1String("dark")) return Appearance::dark;
+    return Appearance::system;
+}
+
+QString title(Appearance appearance) {
+    switch (appearance) {
+    case Appearance::light:
+        return localized("Light", "Light", "Appearance: light mode");
+    case Appearance::dark:
+        return localized("Dark", "Dark", "Appearance: dark mode");
+    case Appearance::system:
+        break;
+    }
+    return localized("System", "System", "Appearance: follow the system's light or dark mode");
+}
