@@ -1,0 +1,135 @@
+#include "OpenAIProblem.h"
+
+#include "Localized.h"
+#include "OpenAIHosts.h"
+
+#include <QHashFunctions>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
+
+size_t qHash(ProblemKind kind, size_t seed) noexcept {
+    return ::qHash(static_cast<int>(kind), seed);
+}
+
+OpenAIProblem OpenAIProblem::fromStatus(int status, const std::optional<QString>& code,
+                                        const std::optional<QString>& detail) {
+    ProblemKind kind;
+    if (status == 403 || status == 404) {
+        kind = ProblemKind::noAccess;
+    } else if (status == 401) {
+        kind = ProblemKind::badKey;
+    } else if (status == 429) {
+        kind = code == QStringLiteral("insufficient_quota") ? ProblemKind::quota : ProblemKind::rateLimit;
+    } else if (status >= 500) {
+        kind = ProblemKind::server;
+    } else {
+        kind = fromCode(code).value_or(ProblemKind::other);
+    }
+    return {kind, status, code, detail};
+}
+
+std::optional<ProblemKind> OpenAIProblem::fromCode(const std::optional<QString>& code) {
+    if (!code) return std::nullopt;
+    if (*code == u"invalid_api_key") return ProblemKind::badKey;
+    if (*code == u"insufficient_quota") return ProblemKind::quota;
+    if (*code == u"rate_limit_exceeded") return ProblemKind::rateLimit;
+    if (*code == u"model_not_found") return ProblemKind::noAccess;
+    return std::nullopt;
+}
+
+namespace {
+
+std::optional<QString> stringMember(const QJsonObject& object, QLatin1StringView key) {
+    const QJsonValue value = object.value(key);
+    if (!value.isString()) return std::nullopt;
+    return value.toString();
+}
+
+} // namespace
+
+OpenAIProblem::ErrorBody OpenAIProblem::readError(const std::optional<QByteArray>& data) {
+    if (!data) return {};
+    const QJsonDocument document = QJsonDocument::fromJson(*data);
+    if (!document.isObject()) return {};
+    const QJsonValue error = document.object().value(QLatin1StringView("error"));
+    if (!error.isObject()) return {};
+    const QJsonObject object = error.toObject();
+    std::optional<QString> code = stringMember(object, QLatin1StringView("code"));
+    if (!code) code = stringMember(object, QLatin1StringView("type"));
+    return {code, stringMember(object, QLatin1StringView("message"))};
+}
+
+QString OpenAIProblem::sessionClosedDetail() {
+    return localized("Problem_SessionClosed", "the session closed", "Detail of a problem, in brackets");
+}
+
+QString OpenAIProblem::noAnswerDetail() {
+    return localized("Problem_NoAnswer", "no answer from the realtime session in 10 seconds",
+                     "Detail of a problem, in brackets");
+}
+
+namespace {
+
+QString baseText(ProblemKind kind) {
+    const QString host = QString::fromLatin1(OpenAI::accountHost);
+    switch (kind) {
+    case ProblemKind::badKey:
+        return localized("Problem_BadKey", "OpenAI didn't accept the API key. Check it in Vazud Settings.",
+                         "Error card and key test: OpenAI rejected the API key");
+    case ProblemKind::noKey:
+        return localized("Problem_NoKey", "Add your OpenAI API key in Vazud Settings.",
+                         "Error card and key test: no API key is stored");
+    case ProblemKind::quota:
+        return localized(
+                   "Problem_Quota", "Your OpenAI account has no credit left. Check billing on %1.",
+                   "Error card and key test: the account has no credit; %1 is OpenAI's account web site")
+            .arg(host);
+    case ProblemKind::rateLimit:
+        return localized("Problem_RateLimit",
+                         "OpenAI refused for now: too many requests, or no credit left. Check usage and "
+                         "billing on %1.",
+                         "Error card and key test: OpenAI refused for now; %1 is OpenAI's account web site")
+            .arg(host);
+    case ProblemKind::noAccess:
+        return localized("Problem_NoAccess", "This API key can't use OpenAI's transcription model.",
+                         "Error card and key test: the key may not use the model");
+    case ProblemKind::network:
+        return localized("Problem_Network", "Vazud couldn't reach OpenAI. Check the internet connection.",
+                         "Error card and key test: OpenAI was not reachable");
+    case ProblemKind::server:
+        return localized("Problem_Server", "OpenAI had a problem on its side. Try again.",
+                         "Error card and key test: OpenAI failed on its side");
+    case ProblemKind::other:
+        return localized("Problem_Other", "OpenAI couldn't turn this into text.",
+                         "Error card: any other failure of the transcription");
+    case ProblemKind::cantType:
+        return localized("Capsule_CantType.linux",
+                         "Vazud can't type here: it may be a password field, or the app refused the text. "
+                         "Copy the text and paste it there.",
+                         "Error card: typing the text into the other application failed");
+    case ProblemKind::noMicrophone:
+        return localized("Capsule_MicrophoneFailed.linux",
+                         "Vazud couldn't open the microphone. Check that one is connected and chosen in the "
+                         "sound settings.",
+                         "Error card: opening the microphone failed");
+    }
+    return {};
+}
+
+} // namespace
+
+QString OpenAIProblem::message() const {
+    QStringList details;
+    if (status) details << QString::number(*status);
+    if (code && !code->isEmpty()) details << *code;
+    const bool showsDetail =
+        kind == ProblemKind::other || kind == ProblemKind::server || kind == ProblemKind::network;
+    if (showsDetail && detail && !detail->isEmpty()) details << *detail;
+
+    const QString base = baseText(kind);
+    if (details.isEmpty()) return base;
+    return localized("Problem_WithDetails", "%1 (%2)",
+                     "A problem's message, then its status and code in brackets")
+        .arg(base, details.join(QStringLiteral(", ")));
+}
