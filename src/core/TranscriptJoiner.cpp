@@ -3,6 +3,8 @@
 #include <QStringView>
 #include <QTextBoundaryFinder>
 
+#include <string_view>
+
 namespace {
 
 // Punctuation that attaches to the word before it.

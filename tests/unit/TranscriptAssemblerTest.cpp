@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -21,6 +22,10 @@ struct OrderCase {
     QString live;
     bool allReleased;
 };
+
+void PrintTo(const OrderCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 QStringList feed(TranscriptAssembler& assembler, const Step& step) {
     switch (step.kind) {

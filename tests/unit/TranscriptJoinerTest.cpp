@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -12,6 +13,10 @@ struct JoinCase {
     QString piece;
     QString appended;
 };
+
+void PrintTo(const JoinCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TranscriptJoinerSpacing : public testing::TestWithParam<JoinCase> {};
 

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstddef>
+#include <ostream>
 #include <vector>
 
 // Counts heap allocations made on this thread while armed, to prove that the per-chunk path stays off
@@ -106,6 +107,10 @@ struct LevelCase {
     double floor;
 };
 
+void PrintTo(const LevelCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class VoiceActivityLevel : public testing::TestWithParam<LevelCase> {};
 
 TEST_P(VoiceActivityLevel, MeasuresTheChunk) {
@@ -162,6 +167,10 @@ struct TurnCase {
     std::vector<Stretch> runs;
     std::vector<int> ends;
 };
+
+void PrintTo(const TurnCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class VoiceActivityTurns : public testing::TestWithParam<TurnCase> {};
 
