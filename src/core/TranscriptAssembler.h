@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// Collects the realtime transcript per item and hands out final transcripts strictly in the order the
+// items first appeared, so a phrase that OpenAI finishes early never overtakes the one spoken before it.
+// Each realtime event case maps to one member; connection-level errors and unknown events carry nothing
+// for the transcript and are not fed here.
+class TranscriptAssembler {
+public:
+    void delta(const QString& item, const QString& text);
+    // Return the transcripts this event releases, in spoken order.
+    QStringList completed(const QString& item, const QString& transcript);
+    void committed(const QString& item);
+    QStringList itemFailed(const QString& item);
+
+    // Display text of the items not yet released.
+    QString live() const;
+    // Every item seen so far has been released (typed out or skipped).
+    bool allReleased() const { return released == order.size(); }
+
+private:
+    struct Item {
+        QString live;
+        std::optional<QString> final;
+        bool failed = false;
+    };
+
+    Item& touch(const QString& id);
+    QStringList release();
+
+    QStringList order;
+    QHash<QString, Item> items;
+    qsizetype released = 0;
+};
