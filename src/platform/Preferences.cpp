@@ -216,6 +216,7 @@ void Preferences::remove(const QString& key) {
 }
 
 void Preferences::registerDefaults(const QVariantMap& defaults) {
+    // Kept in the stored forms (integers as qint64) so that a default reads like a value from the file.
     for (auto it = defaults.cbegin(); it != defaults.cend(); ++it) {
         if (const auto stored = storable(*it)) m_defaults.insert(it.key(), *stored);
     }
