@@ -1,5 +1,11 @@
 #include "ShortcutTracker.h"
 
+namespace {
+// Event times arrive as whole milliseconds or microseconds converted to seconds; the rounding of that
+// conversion must not make a press of exactly the tap length look longer.
+constexpr double eventTimeSlack = 1e-6;
+} // namespace
+
 std::optional<ShortcutCommand> ShortcutTracker::flagsChanged(std::uint16_t keyCode, std::uint64_t flags,
                                                              double time) {
     const TriggerKeyInfo* trigger = nullptr;
@@ -28,7 +34,7 @@ std::optional<ShortcutCommand> ShortcutTracker::flagsChanged(std::uint16_t keyCo
     const Shortcut released = *held;
     held.reset();
     if (mode == ShortcutMode::toggle) {
-        if (otherKey || time - pressedAt > tapSeconds) return std::nullopt;
+        if (otherKey || time - pressedAt > tapSeconds + eventTimeSlack) return std::nullopt;
         if (active) {
             active.reset();
             return ShortcutCommand::finish();
