@@ -1,10 +1,16 @@
+#include "Preferences.h"
+#include "VoiceSettings.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quiblo Vazud"));
-    QApplication::setOrganizationName(QStringLiteral("Quiblo"));
     // A tray utility: closing the settings or About window never quits.
     QApplication::setQuitOnLastWindowClosed(false);
+
+    Preferences preferences(Preferences::defaultPath(), QApplication::arguments());
+    Defaults::registerDefaults(preferences, preferredLanguages());
+
     return app.exec();
 }

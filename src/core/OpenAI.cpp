@@ -94,7 +94,11 @@ std::optional<QUrl> parseAPIBase(const std::optional<QString>& text) {
 }
 
 QUrl apiBase(const PreferencesStore& preferences, const QProcessEnvironment& environment) {
-    std::optional<QString> candidate = preferences.string(QStringLiteral("voiceAPIBase"));
+    // Only a launch argument may redirect requests, and with them the API key: a stored value could
+    // have been planted by settings sync or any program that can write the preferences.
+    const QVariant argument = preferences.launchArgument(QStringLiteral("voiceAPIBase"));
+    std::optional<QString> candidate;
+    if (argument.typeId() == QMetaType::QString) candidate = argument.toString();
     const QString variable = QStringLiteral("QUIBLO_VOICE_API_BASE");
     if (!candidate && environment.contains(variable)) candidate = environment.value(variable);
     return parseAPIBase(candidate).value_or(defaultAPIBase());

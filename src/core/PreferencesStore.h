@@ -21,6 +21,8 @@ public:
     virtual void setValue(const QString& key, const QVariant& value) = 0;
     virtual void remove(const QString& key) = 0;
     virtual void registerDefaults(const QVariantMap& defaults) = 0;
+    // The value given as "-key value" when this process was launched, never a stored one.
+    virtual QVariant launchArgument(const QString& key) const = 0;
 
     // The value when it is stored as a string; absent otherwise.
     std::optional<QString> string(const QString& key) const {

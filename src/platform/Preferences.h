@@ -38,6 +38,7 @@ public:
     void setValue(const QString& key, const QVariant& value) override;
     void remove(const QString& key) override;
     void registerDefaults(const QVariantMap& defaults) override;
+    QVariant launchArgument(const QString& key) const override { return m_arguments.value(key); }
 
 private:
     bool load();

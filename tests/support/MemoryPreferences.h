@@ -21,6 +21,7 @@ public:
         if (values.remove(key) > 0) emit changed();
     }
     void registerDefaults(const QVariantMap& newDefaults) override { defaults.insert(newDefaults); }
+    QVariant launchArgument(const QString& key) const override { return arguments.value(key); }
 
     QVariantMap arguments;
     QVariantMap values;

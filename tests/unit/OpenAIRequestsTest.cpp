@@ -65,10 +65,12 @@ TEST(OpenAIBase, LaunchArgumentThenEnvironmentThenDefault) {
         {"argument that is no string", QVariant(true), "http://b.test:2/", "http://b.test:2/"},
         {"unusable environment", {}, "not an address", "https://api.openai.com/"},
         {"empty environment", {}, "", "https://api.openai.com/"},
+        {"stored value is no launch argument", {}, std::nullopt, "https://api.openai.com/"},
     };
     for (const Case& c : cases) {
         MemoryPreferences preferences;
         if (c.argument.isValid()) preferences.arguments.insert("voiceAPIBase", c.argument);
+        preferences.values.insert("voiceAPIBase", "http://planted.test/");
         QProcessEnvironment environment;
         environment.insert("PATH", "/usr/bin");
         if (c.environment) environment.insert("QUIBLO_VOICE_API_BASE", *c.environment);
