@@ -28,18 +28,17 @@ QList<qsizetype> graphemeBoundaries(const QString& text) {
     // flags are paired here again: a run of indicators breaks after every second one.
     qsizetype indicatorRun = 0;
     for (qsizetype position = 0; position < text.size();) {
-        const char32_t codePoint = QChar::isHighSurrogate(text[position].unicode()) &&
-                                           position + 1 < text.size() &&
-                                           QChar::isLowSurrogate(text[position + 1].unicode())
-                                       ? QChar::surrogateToUcs4(text[position], text[position + 1])
-                                       : text[position].unicode();
+        const bool pair = text[position].isHighSurrogate() && position + 1 < text.size() &&
+                          text[position + 1].isLowSurrogate();
+        const char32_t codePoint =
+            pair ? QChar::surrogateToUcs4(text[position], text[position + 1]) : text[position].unicode();
         if (isRegionalIndicator(codePoint)) {
             if (indicatorRun > 0) isBoundary[position] = indicatorRun % 2 == 0;
             ++indicatorRun;
         } else {
             indicatorRun = 0;
         }
-        position += QChar::requiresSurrogates(codePoint) ? 2 : 1;
+        position += pair ? 2 : 1;
     }
 
     QList<qsizetype> boundaries;
