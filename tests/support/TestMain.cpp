@@ -11,6 +11,8 @@ using TestApplication = QCoreApplication;
 // Preferences watchers, timers and queued signals need a running Qt application object.
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    // Listing the tests (as CTest does to discover them) must work without a display.
+    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
     TestApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }
