@@ -15,6 +15,10 @@ struct StatusCase {
     ProblemKind expected;
 };
 
+void PrintTo(const StatusCase& c, std::ostream* os) {
+    *os << c.status << " " << (c.code ? c.code->toStdString() : "(no code)");
+}
+
 class OpenAIProblemFromStatus : public testing::TestWithParam<StatusCase> {};
 
 TEST_P(OpenAIProblemFromStatus, ClassifiesByStatusFirstThenByCode) {
@@ -64,6 +68,8 @@ struct BodyCase {
     OpenAIProblem::ErrorBody expected;
 };
 
+void PrintTo(const BodyCase& c, std::ostream* os) { *os << c.name; }
+
 class OpenAIProblemReadError : public testing::TestWithParam<BodyCase> {};
 
 TEST_P(OpenAIProblemReadError, ReadsCodeThenTypeAndMessage) {
@@ -97,6 +103,8 @@ struct MessageCase {
     OpenAIProblem problem;
     QString expected;
 };
+
+void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.name; }
 
 class OpenAIProblemMessageCase : public testing::TestWithParam<MessageCase> {};
 
