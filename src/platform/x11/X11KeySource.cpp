@@ -1,0 +1,83 @@
+#include "X11KeySource.h"
+
+#include <QSocketNotifier>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XInput2.h>
+
+namespace {
+// X keycodes are evdev codes shifted by the 8 codes the core protocol reserves.
+constexpr int xKeycodeOffset = 8;
+} // namespace
+
+X11KeySource::X11KeySource(const QByteArray& displayName, QObject* parent)
+    : KeySource(parent), m_displayName(displayName) {}
+
+X11KeySource::~X11KeySource() {
+    delete m_notifier;
+    if (m_display) XCloseDisplay(m_display);
+}
+
+bool X11KeySource::start() {
+    if (m_display) return true;
+    Display* display = XOpenDisplay(m_displayName.isEmpty() ? nullptr : m_displayName.constData());
+    if (!display) return false;
+
+    int opcode = 0, event = 0, error = 0;
+    int major = 2, minor = 2;
+    // Announcing 2.1 or later makes the server deliver raw events even while another client grabs the
+    // keyboard.
+    if (!XQueryExtension(display, "XInputExtension", &opcode, &event, &error) ||
+        XIQueryVersion(display, &major, &minor) != Success || major < 2) {
+        XCloseDisplay(display);
+        return false;
+    }
+
+    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+    XISetMask(bits, XI_RawKeyPress);
+    XISetMask(bits, XI_RawKeyRelease);
+    XIEventMask mask;
+    mask.deviceid = XIAllMasterDevices;
+    mask.mask_len = sizeof(bits);
+    mask.mask = bits;
+    XISelectEvents(display, DefaultRootWindow(display), &mask, 1);
+    XSync(display, False);
+
+    m_display = display;
+    m_xiOpcode = opcode;
+    m_notifier = new QSocketNotifier(ConnectionNumber(display), QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &X11KeySource::readEvents);
+    // XSync may already have queued events that the socket will not announce again.
+    readEvents();
+    return true;
+}
+
+void X11KeySource::readEvents() {
+    while (m_display && XPending(m_display) > 0) {
+        XEvent event;
+        XNextEvent(m_display, &event);
+        XGenericEventCookie* cookie = &event.xcookie;
+        if (cookie->type != GenericEvent || cookie->extension != m_xiOpcode) continue;
+        if (!XGetEventData(m_display, cookie)) continue;
+        if (cookie->evtype == XI_RawKeyPress || cookie->evtype == XI_RawKeyRelease) {
+            const auto* raw = static_cast<const XIRawEvent*>(cookie->data);
+            process(raw->sourceid ? raw->sourceid : raw->deviceid, raw->detail,
+                    cookie->evtype == XI_RawKeyPress, (raw->flags & XIKeyRepeat) != 0, raw->time);
+        }
+        XFreeEventData(m_display, cookie);
+    }
+}
+
+void X11KeySource::process(int device, int keycode, bool press, bool repeatFlag, unsigned long serverTime) {
+    const KeyTransition transition =
+        !press ? KeyTransition::release : (repeatFlag ? KeyTransition::repeat : KeyTransition::press);
+    if (auto r = m_state.handle(device, keycode - xKeycodeOffset, transition, seconds(serverTime)))
+        report(*r);
+}
+
+double X11KeySource::seconds(unsigned long serverTime) {
+    serverTime &= 0xffffffffUL;
+    if (serverTime < m_lastTime && m_lastTime - serverTime > 0x80000000UL) ++m_wraps;
+    m_lastTime = serverTime;
+    return static_cast<double>((m_wraps << 32) + serverTime) / 1000.0;
+}
