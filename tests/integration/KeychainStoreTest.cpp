@@ -10,11 +10,16 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <fcntl.h>
 #include <functional>
 #include <memory>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -105,7 +110,7 @@ public:
         GVariant* boxed = nullptr;
         if (!reply) return false;
         g_variant_get(reply.get(), "(v)", &boxed);
-        const bool locked = g_variant_get_boolean(boxed);
+        const bool locked = g_variant_get_boolean(boxed) != FALSE;
         g_variant_unref(boxed);
         return locked;
     }
@@ -180,10 +185,137 @@ private:
     QByteArray m_old;
 };
 
+// A session bus of the test's own. It has no service folders, so nothing on it can be started on
+// demand either.
+class PrivateBus {
+public:
+    ~PrivateBus() { stop(); }
+
+    // The bus's address, or empty when it did not start.
+    QByteArray start(const QString& folder) {
+        QFile config(folder + "/bus.conf");
+        if (!config.open(QIODevice::WriteOnly)) return {};
+        config.write(R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=)" +
+                     QFile::encodeName(folder) +
+                     R"(</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+)");
+        config.close();
+        m_daemon.start("dbus-daemon",
+                       {"--config-file=" + config.fileName(), "--nofork", "--print-address=1"});
+        if (!m_daemon.waitForReadyRead(5000)) return {};
+        return m_daemon.readLine().trimmed();
+    }
+
+    void stop() {
+        if (m_daemon.state() == QProcess::NotRunning) return;
+        m_daemon.terminate();
+        m_daemon.waitForFinished(5000);
+    }
+
+private:
+    QProcess m_daemon;
+};
+
+bool waitForName(const QByteArray& address, const char* name) {
+    GDBusConnection* connection = g_dbus_connection_new_for_address_sync(
+        address.constData(),
+        GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                             G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+        nullptr, nullptr, nullptr);
+    if (!connection) return false;
+    gboolean owned = FALSE;
+    for (int attempt = 0; attempt < 100 && !owned; ++attempt) {
+        if (attempt > 0) QThread::msleep(50);
+        GVariant* reply = g_dbus_connection_call_sync(
+            connection, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+            "NameHasOwner", g_variant_new("(s)", name), G_VARIANT_TYPE("(b)"), G_DBUS_CALL_FLAGS_NONE, 5000,
+            nullptr, nullptr);
+        if (!reply) break;
+        g_variant_get(reply, "(b)", &owned);
+        g_variant_unref(reply);
+    }
+    g_dbus_connection_close_sync(connection, nullptr, nullptr);
+    g_object_unref(connection);
+    return owned != FALSE;
+}
+
+// A keyring daemon of the test's own on a private bus, with an unlocked login collection.
+class KeyringDaemon {
+public:
+    ~KeyringDaemon() {
+        if (m_process.state() == QProcess::NotRunning) return;
+        resume();
+        m_process.terminate();
+        m_process.waitForFinished(5000);
+    }
+
+    bool start(const QByteArray& busAddress, const QString& folder) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", busAddress);
+        for (const char* variable : {"XDG_RUNTIME_DIR", "XDG_DATA_HOME", "HOME"}) {
+            const QString path = folder + '/' + variable;
+            QDir().mkpath(path);
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            environment.insert(variable, path);
+        }
+        m_process.setProcessEnvironment(environment);
+        m_process.setStandardOutputFile(QProcess::nullDevice());
+        m_process.start("gnome-keyring-daemon", {"--foreground", "--components=secrets", "--unlock"});
+        if (!m_process.waitForStarted(5000)) return false;
+        // The password for a new login collection; nothing is written until asked for here.
+        m_process.write("test");
+        m_process.waitForBytesWritten(5000);
+        m_process.closeWriteChannel();
+        return waitForName(busAddress, "org.freedesktop.secrets");
+    }
+
+    // Freezes the daemon: it keeps its bus name but answers nothing.
+    void pause() { ::kill(pid_t(m_process.processId()), SIGSTOP); }
+    void resume() { ::kill(pid_t(m_process.processId()), SIGCONT); }
+
+private:
+    QProcess m_process;
+};
+
+// CTest may run several of these tests at once, each in its own process, and they all share the
+// session keyring (and lock it): one at a time.
+class KeyringTestLock {
+public:
+    KeyringTestLock() {
+        const QString folder = qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")
+                                   ? QDir::tempPath()
+                                   : qEnvironmentVariable("XDG_RUNTIME_DIR");
+        m_fd = ::open(QFile::encodeName(folder + "/quiblo-keyring-tests.lock").constData(),
+                      O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (m_fd >= 0) ::flock(m_fd, LOCK_EX);
+    }
+    ~KeyringTestLock() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    KeyringTestLock(const KeyringTestLock&) = delete;
+    KeyringTestLock& operator=(const KeyringTestLock&) = delete;
+
+private:
+    int m_fd = -1;
+};
+
 class KeychainStoreTest : public testing::Test {
 protected:
     void SetUp() override { clean(); }
     void TearDown() override { clean(); }
+
+    KeyringTestLock exclusive;
 
     void clean() {
         keyring.unlock();
@@ -268,7 +400,7 @@ TEST_F(KeychainStoreTest, WithoutKeyringServiceReadsAbsentAndRefusesWrites) {
         // Points the session at the bus of this case; returns false when that fails.
         std::function<bool(std::optional<QByteArray>& address)> prepare;
     };
-    QProcess bareBus;
+    PrivateBus bareBus;
     const std::vector<Case> cases = {
         {"no session bus at all",
          [](std::optional<QByteArray>& address) {
@@ -282,28 +414,7 @@ TEST_F(KeychainStoreTest, WithoutKeyringServiceReadsAbsentAndRefusesWrites) {
          }},
         {"a bus without a keyring service",
          [&](std::optional<QByteArray>& address) {
-             // No service folders: nothing on this bus can be started on demand either.
-             QFile config(scratch.filePath("bus.conf"));
-             if (!config.open(QIODevice::WriteOnly)) return false;
-             config.write(R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=)" + QFile::encodeName(scratch.path()) +
-                          R"(</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-)");
-             config.close();
-             bareBus.start("dbus-daemon",
-                           {"--config-file=" + config.fileName(), "--nofork", "--print-address=1"});
-             if (!bareBus.waitForReadyRead(5000)) return false;
-             address = bareBus.readLine().trimmed();
+             address = bareBus.start(scratch.path());
              return !address->isEmpty();
          }},
     };
@@ -320,11 +431,32 @@ TEST_F(KeychainStoreTest, WithoutKeyringServiceReadsAbsentAndRefusesWrites) {
         EXPECT_EQ(store.write("sk-nowhere"), KeychainStore::unavailable);
         EXPECT_FALSE(store.remove());
     }
-    bareBus.terminate();
-    bareBus.waitForFinished(5000);
+    bareBus.stop();
 
     // Back on the session bus, the keyring answers again and nothing was touched.
     EXPECT_EQ(store.read(), "sk-in-the-real-keyring");
+}
+
+TEST_F(KeychainStoreTest, KeyringThatStopsAnsweringReadsAbsentAndRefusesWrites) {
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    PrivateBus bus;
+    const QByteArray address = bus.start(scratch.path());
+    ASSERT_FALSE(address.isEmpty());
+    KeyringDaemon daemon;
+    ASSERT_TRUE(daemon.start(address, scratch.path()));
+    const ScopedEnvironment session("DBUS_SESSION_BUS_ADDRESS", address);
+
+    ASSERT_EQ(store.write("sk-before-the-hang"), std::nullopt);
+    ASSERT_EQ(store.read(), "sk-before-the-hang");
+
+    daemon.pause();
+    EXPECT_EQ(store.read(), std::nullopt);
+    EXPECT_EQ(store.write("sk-during-the-hang"), KeychainStore::timedOut);
+    EXPECT_FALSE(store.remove());
+
+    daemon.resume();
+    EXPECT_EQ(store.read(), "sk-before-the-hang");
 }
 
 } // namespace
