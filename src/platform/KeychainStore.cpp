@@ -243,12 +243,12 @@ std::optional<qint32> finishStep(KeyringCall& call, Ref<GAsyncResult> result, Fi
 }
 
 std::optional<qint32> removeItem(KeyringCall& call, SecretItem* item) {
-    return finishStep(call, call.await([&](GAsyncReadyCallback done, gpointer slot) {
+    Ref<GAsyncResult> removed = call.await([&](GAsyncReadyCallback done, gpointer slot) {
         secret_item_delete(item, call.cancellable(), done, slot);
-    }),
-                      [item](GAsyncResult* result, GError** error) {
-                          return secret_item_delete_finish(item, result, error);
-                      });
+    });
+    return finishStep(call, std::move(removed), [item](GAsyncResult* result, GError** error) {
+        return secret_item_delete_finish(item, result, error);
+    });
 }
 
 } // namespace
@@ -301,12 +301,12 @@ std::optional<qint32> KeychainStore::write(const QString& value) {
         for (size_t i = 1; i < unlocked.size(); ++i)
             if (const std::optional<qint32> status = removeItem(call, unlocked[i])) return status;
         SecretItem* item = unlocked.front();
-        return finishStep(call, call.await([&](GAsyncReadyCallback done, gpointer slot) {
+        Ref<GAsyncResult> updated = call.await([&](GAsyncReadyCallback done, gpointer slot) {
             secret_item_set_secret(item, secret.get(), call.cancellable(), done, slot);
-        }),
-                          [item](GAsyncResult* result, GError** error) {
-                              return secret_item_set_secret_finish(item, result, error);
-                          });
+        });
+        return finishStep(call, std::move(updated), [item](GAsyncResult* result, GError** error) {
+            return secret_item_set_secret_finish(item, result, error);
+        });
     }
 
     Ref<GAsyncResult> aliased = call.await([&](GAsyncReadyCallback done, gpointer slot) {
