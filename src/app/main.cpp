@@ -1,3 +1,5 @@
+#include "KeyModel.h"
+#include "KeychainStore.h"
 #include "Preferences.h"
 #include "VoiceSettings.h"
 
@@ -11,6 +13,10 @@ int main(int argc, char** argv) {
 
     Preferences preferences(Preferences::defaultPath(), QApplication::arguments());
     Defaults::registerDefaults(preferences, preferredLanguages());
+
+    KeychainStore keychain = KeychainStore::application();
+    KeyModel keyModel(keychain);
+    KeyModel::setShared(&keyModel);
 
     return app.exec();
 }

@@ -3,6 +3,19 @@
 #include "APIKey.h"
 #include "Localized.h"
 
+namespace {
+KeyModel* sharedModel = nullptr;
+}
+
+KeyModel& KeyModel::shared() {
+    Q_ASSERT(sharedModel);
+    return *sharedModel;
+}
+
+void KeyModel::setShared(KeyModel* model) {
+    sharedModel = model;
+}
+
 KeyModel::KeyModel(SecretStore& store, QObject* parent) : QObject(parent), m_store(store) {
     const std::optional<QString> key = m_store.read();
     m_hasKey = key.has_value();

@@ -17,6 +17,11 @@ public:
     // Reads the store once.
     explicit KeyModel(SecretStore& store, QObject* parent = nullptr);
 
+    // The application's model: the start-up code makes it once on the desktop keyring and hands it
+    // over here for the whole run. Tests build their own models instead.
+    static KeyModel& shared();
+    static void setShared(KeyModel* model);
+
     SecretStore& store() const { return m_store; }
     bool hasKey() const { return m_hasKey; }
     QString maskedKey() const { return m_maskedKey; }
