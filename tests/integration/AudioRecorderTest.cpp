@@ -51,29 +51,33 @@ QString recordedSource() {
 }
 
 // Plays the test sentence into the virtual speaker, over and over, so the virtual microphone hears it.
-// The low latency matters: the virtual speaker renders as far ahead as its clients allow, and its
-// monitor then delivers audio in bursts of that length instead of as it plays.
+// The speaker renders as far ahead as its clients allow, and its monitor then delivers audio in bursts
+// of that length instead of as it plays: a silent low-latency client keeps it in real time, also in
+// the gaps between two plays of the sentence.
 class SpeechPlayer {
 public:
     SpeechPlayer() {
-        QObject::connect(&m_process, &QProcess::finished, [this] {
+        m_silence.setStandardInputFile("/dev/zero");
+        m_silence.start("pacat", {"-p", "-d", "vsink", "--latency-msec=20", "--format=s16le", "--rate=24000",
+                                  "--channels=1"});
+        QObject::connect(&m_speech, &QProcess::finished, [this] {
             if (m_playing) play();
         });
         play();
     }
     ~SpeechPlayer() {
         m_playing = false;
-        m_process.kill();
-        m_process.waitForFinished(2000);
+        for (auto* process : {&m_speech, &m_silence}) {
+            process->kill();
+            process->waitForFinished(2000);
+        }
     }
 
 private:
-    void play() {
-        m_process.start("paplay",
-                        {"-d", "vsink", "--latency-msec=20", qEnvironmentVariable("QUIBLO_TEST_SPEECH")});
-    }
+    void play() { m_speech.start("paplay", {"-d", "vsink", qEnvironmentVariable("QUIBLO_TEST_SPEECH")}); }
 
-    QProcess m_process;
+    QProcess m_silence;
+    QProcess m_speech;
     bool m_playing = true;
 };
 
@@ -116,10 +120,17 @@ private:
     QObject m_context;
 };
 
-class AudioRecorderTest : public testing::Test {
+class PulseTest : public testing::Test {
 protected:
     static bool available() { return !qEnvironmentVariableIsEmpty("QUIBLO_TEST_SPEECH") && pulseAvailable(); }
 
+    void SetUp() override {
+        if (!available()) GTEST_SKIP() << "needs the test session's PulseAudio server (scripts/test-session)";
+    }
+};
+
+class AudioRecorderTest : public PulseTest {
+protected:
     // One player for the whole suite: what the speaker rendered ahead before it started (up to two
     // seconds) has to play out once before the microphone follows in real time.
     static void SetUpTestSuite() {
@@ -130,10 +141,6 @@ protected:
     static void TearDownTestSuite() {
         delete speech;
         speech = nullptr;
-    }
-
-    void SetUp() override {
-        if (!speech) GTEST_SKIP() << "needs the test session's PulseAudio server (scripts/test-session)";
     }
 
     static inline SpeechPlayer* speech = nullptr;
@@ -147,7 +154,6 @@ TEST_F(AudioRecorderTest, RecordsTheVirtualMicrophoneInWholeChunksAtTheRightRate
     clock.start();
     const auto problem = recorder.start("");
     ASSERT_EQ(problem, std::nullopt) << problem->detail.value_or("").toStdString();
-    EXPECT_EQ(recordedSource(), "vmic");
     QTest::qWait(1000);
     recorder.stop();
     const double seconds = clock.nsecsElapsed() / 1e9;
@@ -158,8 +164,8 @@ TEST_F(AudioRecorderTest, RecordsTheVirtualMicrophoneInWholeChunksAtTheRightRate
     EXPECT_FALSE(capture.calledOnMainThread);
     ASSERT_EQ(capture.chunks.size(), callsAtStop);
 
-    EXPECT_GE(capture.chunks.size(), 8);
-    EXPECT_LE(capture.chunks.size(), 13);
+    // About ten chunks a second; a loaded machine may stretch the wait.
+    EXPECT_NEAR(capture.chunks.size(), seconds * 10, 2.5) << seconds << " s";
     for (qsizetype i = 0; i + 1 < capture.chunks.size(); ++i)
         EXPECT_EQ(capture.chunks[i].size(), 4800) << i;
     ASSERT_FALSE(capture.chunks.isEmpty());
@@ -173,7 +179,7 @@ TEST_F(AudioRecorderTest, RecordsTheVirtualMicrophoneInWholeChunksAtTheRightRate
     EXPECT_GT(capture.peak(), 1000) << "the recording is silent";
 }
 
-TEST_F(AudioRecorderTest, ListsInputSourcesWithTheirDescriptionsButNoMonitors) {
+TEST_F(PulseTest, ListsInputSourcesWithTheirDescriptionsButNoMonitors) {
     const auto microphones = AudioRecorder::microphones();
 
     EXPECT_TRUE(microphones.contains(Microphone{"vmic", "Virtual-Microphone"}));
@@ -183,21 +189,24 @@ TEST_F(AudioRecorderTest, ListsInputSourcesWithTheirDescriptionsButNoMonitors) {
     }
 }
 
-TEST_F(AudioRecorderTest, AnUnknownIdRecordsTheDefaultSource) {
-    AudioRecorder recorder;
-    Capture capture(recorder);
+TEST_F(AudioRecorderTest, AnEmptyOrUnknownIdRecordsTheDefaultSource) {
+    for (const QString id : {"", "alsa_input.unplugged-usb-microphone"}) {
+        SCOPED_TRACE(id.toStdString());
+        AudioRecorder recorder;
+        Capture capture(recorder);
 
-    ASSERT_EQ(recorder.start("alsa_input.unplugged-usb-microphone"), std::nullopt);
-    EXPECT_EQ(recordedSource(), "vmic");
-    QTest::qWait(500);
-    recorder.stop();
-    QTest::qWait(100);
+        ASSERT_EQ(recorder.start(id), std::nullopt);
+        EXPECT_EQ(recordedSource(), "vmic");
+        QTest::qWait(500);
+        recorder.stop();
+        QTest::qWait(100);
 
-    EXPECT_GE(capture.chunks.size(), 3);
-    EXPECT_GT(capture.peak(), 1000);
+        EXPECT_GE(capture.chunks.size(), 3);
+        EXPECT_GT(capture.peak(), 1000);
+    }
 }
 
-TEST_F(AudioRecorderTest, ADefaultThatIsAnOutputMonitorMeansNoMicrophone) {
+TEST_F(PulseTest, ADefaultThatIsAnOutputMonitorMeansNoMicrophone) {
     pactl({"set-default-source", "vsink.monitor"});
     AudioRecorder recorder;
     const auto problem = recorder.start("");
