@@ -77,7 +77,7 @@ struct AudioRecorder::Session {
     std::optional<OpenAIProblem> failure;
     std::promise<void> settled;
     bool settledSignalled = false;
-    bool flushOnStop = true;
+    std::atomic<bool> flushOnStop = true;
 
     ~Session() {
         if (loop) pa_mainloop_free(loop);
@@ -108,7 +108,7 @@ void AudioRecorder::Session::run() {
         if (pa_mainloop_iterate(loop, 1, nullptr) < 0) break;
     }
     if (outcome.load() == Outcome::pending) settle(serverProblem(PA_ERR_INTERNAL));
-    if (outcome.load() == Outcome::started && flushOnStop) {
+    if (outcome.load() == Outcome::started && flushOnStop.load()) {
         drain();
         chunker.finish();
     }
@@ -287,7 +287,7 @@ void AudioRecorder::stop() {
 void AudioRecorder::shutdown(bool flush) {
     if (!m_session) return;
     if (m_thread.joinable()) {
-        m_session->flushOnStop = flush;
+        m_session->flushOnStop.store(flush);
         m_session->stopRequested.store(true);
         pa_mainloop_wakeup(m_session->loop);
         m_thread.join();

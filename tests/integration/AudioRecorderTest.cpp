@@ -311,9 +311,10 @@ TEST(AudioRecorderWithoutServer, FailsCleanlyAndQuickly) {
     struct Case {
         const char* name;
         QByteArray address;
+        QString detail;
     };
-    for (const auto& c : {Case{"no server", "unix:" + dir.filePath("missing").toUtf8()},
-                          Case{"silent server", "unix:" + dir.filePath("silent").toUtf8()}}) {
+    for (const auto& c : {Case{"no server", "unix:" + dir.filePath("missing").toUtf8(), "Connection refused"},
+                          Case{"silent server", "unix:" + dir.filePath("silent").toUtf8(), "Timeout"}}) {
         SCOPED_TRACE(c.name);
         ServerOverride server(c.address);
         AudioRecorder recorder;
@@ -326,8 +327,7 @@ TEST(AudioRecorderWithoutServer, FailsCleanlyAndQuickly) {
         EXPECT_LT(clock.elapsed(), hangLimitMs);
         ASSERT_NE(problem, std::nullopt);
         EXPECT_EQ(problem->kind, ProblemKind::other);
-        EXPECT_FALSE(problem->detail.value_or("").isEmpty());
-        EXPECT_NE(problem->detail, "no microphone");
+        EXPECT_EQ(problem->detail, c.detail);
         recorder.stop();
         EXPECT_FALSE(called);
 
