@@ -1,0 +1,353 @@
+#include "AudioRecorder.h"
+
+#include "AudioChunker.h"
+#include "AudioFormat.h"
+
+#include <pulse/context.h>
+#include <pulse/error.h>
+#include <pulse/introspect.h>
+#include <pulse/mainloop.h>
+#include <pulse/stream.h>
+
+#include <pthread.h>
+
+#include <atomic>
+#include <future>
+
+namespace {
+
+constexpr const char* applicationName = "Quiblo Vazud";
+
+// 50 ms: the server sends audio twice per chunk, so the first chunk leaves about 100 ms after start.
+constexpr uint32_t fragmentBytes = AudioChunker::chunkSize / 2;
+
+// Bounds how long the stop path keeps dispatching audio that has already arrived.
+constexpr int maxDrainIterations = 8;
+
+OpenAIProblem noMicrophone() {
+    return OpenAIProblem{ProblemKind::other, std::nullopt, std::nullopt, QStringLiteral("no microphone")};
+}
+
+OpenAIProblem serverProblem(int error) {
+    return OpenAIProblem{ProblemKind::other, std::nullopt, std::nullopt,
+                         QString::fromUtf8(pa_strerror(error))};
+}
+
+bool isMonitor(const pa_source_info& info) {
+    return info.monitor_of_sink != PA_INVALID_INDEX;
+}
+
+pa_context* newContext(pa_mainloop* loop) {
+    return pa_context_new(pa_mainloop_get_api(loop), applicationName);
+}
+
+// Without autospawn a missing server fails at once instead of starting a daemon behind the user's back.
+bool connectContext(pa_context* context) {
+    return pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0;
+}
+
+void releaseContext(pa_context* context) {
+    if (!context) return;
+    pa_context_set_state_callback(context, nullptr, nullptr);
+    pa_context_disconnect(context);
+    pa_context_unref(context);
+}
+
+// The context keeps its own reference to a running operation; ours is not needed.
+void forget(pa_operation* operation) {
+    if (operation) pa_operation_unref(operation);
+}
+
+} // namespace
+
+// Everything the audio thread owns. The caller's thread only creates it, flags `stopRequested`, wakes
+// the loop and, after joining the thread, frees it.
+struct AudioRecorder::Session {
+    enum class Outcome { pending, started, failed, abandoned };
+
+    QByteArray requestedSource;
+    pa_mainloop* loop = nullptr;
+    pa_context* context = nullptr;
+    pa_stream* stream = nullptr;
+    AudioChunker chunker;
+
+    std::atomic<bool> stopRequested = false;
+    // Written once by the thread (started or failed) or by the caller giving up (abandoned).
+    std::atomic<Outcome> outcome = Outcome::pending;
+    std::optional<OpenAIProblem> failure;
+    std::promise<void> settled;
+    bool settledSignalled = false;
+    std::atomic<bool> flushOnStop = true;
+
+    ~Session() {
+        if (loop) pa_mainloop_free(loop);
+    }
+
+    void run();
+    void settle(std::optional<OpenAIProblem> problem);
+    void contextChanged();
+    void lookUpDefaultSource();
+    void record(const char* sourceName);
+    void streamChanged();
+    void read();
+    void drain();
+    void close();
+};
+
+void AudioRecorder::Session::run() {
+    pthread_setname_np(pthread_self(), "vazud-audio");
+    context = newContext(loop);
+    if (!context) {
+        settle(serverProblem(PA_ERR_INTERNAL));
+    } else {
+        pa_context_set_state_callback(
+            context, [](pa_context*, void* self) { static_cast<Session*>(self)->contextChanged(); }, this);
+        if (!connectContext(context)) settle(serverProblem(pa_context_errno(context)));
+    }
+    while (!stopRequested.load()) {
+        if (pa_mainloop_iterate(loop, 1, nullptr) < 0) break;
+    }
+    if (outcome.load() == Outcome::pending) settle(serverProblem(PA_ERR_INTERNAL));
+    if (outcome.load() == Outcome::started && flushOnStop.load()) {
+        drain();
+        chunker.finish();
+    }
+    close();
+}
+
+void AudioRecorder::Session::settle(std::optional<OpenAIProblem> problem) {
+    if (settledSignalled) return;
+    settledSignalled = true;
+    auto expected = Outcome::pending;
+    if (problem) {
+        failure = std::move(problem);
+        outcome.compare_exchange_strong(expected, Outcome::failed);
+    } else {
+        outcome.compare_exchange_strong(expected, Outcome::started);
+    }
+    settled.set_value();
+}
+
+void AudioRecorder::Session::contextChanged() {
+    switch (pa_context_get_state(context)) {
+    case PA_CONTEXT_READY:
+        if (requestedSource.isEmpty()) {
+            lookUpDefaultSource();
+            return;
+        }
+        forget(pa_context_get_source_info_by_name(
+            context, requestedSource.constData(),
+            [](pa_context*, const pa_source_info* info, int eol, void* self) {
+                auto* session = static_cast<Session*>(self);
+                // A name the server does not know ends the list with an error: the default is used.
+                if (info) {
+                    session->record(info->name);
+                } else if (eol != 0 && !session->stream) {
+                    session->lookUpDefaultSource();
+                }
+            },
+            this));
+        return;
+    case PA_CONTEXT_FAILED:
+    case PA_CONTEXT_TERMINATED:
+        settle(serverProblem(pa_context_errno(context)));
+        return;
+    default:
+        return;
+    }
+}
+
+void AudioRecorder::Session::lookUpDefaultSource() {
+    forget(pa_context_get_server_info(
+        context,
+        [](pa_context* context, const pa_server_info* server, void* self) {
+            auto* session = static_cast<Session*>(self);
+            if (!server || !server->default_source_name || !*server->default_source_name) {
+                session->settle(noMicrophone());
+                return;
+            }
+            forget(pa_context_get_source_info_by_name(
+                context, server->default_source_name,
+                [](pa_context*, const pa_source_info* info, int eol, void* self) {
+                    auto* session = static_cast<Session*>(self);
+                    if (info && !isMonitor(*info)) {
+                        session->record(info->name);
+                    } else if (!session->stream && (info || eol != 0)) {
+                        // A server without capture hardware offers an output's monitor as default.
+                        session->settle(noMicrophone());
+                    }
+                },
+                session));
+        },
+        this));
+}
+
+void AudioRecorder::Session::record(const char* sourceName) {
+    if (stream || settledSignalled) return;
+    const pa_sample_spec spec{PA_SAMPLE_S16LE, AudioFormat::sampleRate, 1};
+    stream = pa_stream_new(context, "Dictation", &spec, nullptr);
+    if (!stream) {
+        settle(serverProblem(pa_context_errno(context)));
+        return;
+    }
+    pa_stream_set_state_callback(
+        stream, [](pa_stream*, void* self) { static_cast<Session*>(self)->streamChanged(); }, this);
+    pa_stream_set_read_callback(
+        stream, [](pa_stream*, size_t, void* self) { static_cast<Session*>(self)->read(); }, this);
+    pa_buffer_attr attributes{};
+    attributes.maxlength = static_cast<uint32_t>(-1);
+    attributes.tlength = static_cast<uint32_t>(-1);
+    attributes.prebuf = static_cast<uint32_t>(-1);
+    attributes.minreq = static_cast<uint32_t>(-1);
+    attributes.fragsize = fragmentBytes;
+    if (pa_stream_connect_record(stream, sourceName, &attributes, PA_STREAM_ADJUST_LATENCY) < 0)
+        settle(serverProblem(pa_context_errno(context)));
+}
+
+void AudioRecorder::Session::streamChanged() {
+    switch (pa_stream_get_state(stream)) {
+    case PA_STREAM_READY:
+        settle(std::nullopt);
+        return;
+    case PA_STREAM_FAILED:
+    case PA_STREAM_TERMINATED:
+        // After a start this is a source that went away for good: the recording simply ends.
+        settle(serverProblem(pa_context_errno(context)));
+        return;
+    default:
+        return;
+    }
+}
+
+void AudioRecorder::Session::read() {
+    const bool deliver = outcome.load() == Outcome::started;
+    while (pa_stream_readable_size(stream) > 0) {
+        const void* data = nullptr;
+        size_t size = 0;
+        if (pa_stream_peek(stream, &data, &size) < 0 || size == 0) return;
+        // A hole (no data for this stretch) is skipped.
+        if (data && deliver) chunker.append(static_cast<const char*>(data), static_cast<qsizetype>(size));
+        pa_stream_drop(stream);
+    }
+}
+
+void AudioRecorder::Session::drain() {
+    for (int i = 0; i < maxDrainIterations; ++i) {
+        if (pa_mainloop_iterate(loop, 0, nullptr) <= 0) return;
+    }
+}
+
+void AudioRecorder::Session::close() {
+    if (stream) {
+        pa_stream_set_read_callback(stream, nullptr, nullptr);
+        pa_stream_set_state_callback(stream, nullptr, nullptr);
+        pa_stream_disconnect(stream);
+        pa_stream_unref(stream);
+        stream = nullptr;
+    }
+    releaseContext(context);
+    context = nullptr;
+}
+
+AudioRecorder::AudioRecorder(QObject* parent) : QObject(parent) {}
+
+AudioRecorder::~AudioRecorder() {
+    shutdown(false);
+}
+
+std::optional<OpenAIProblem> AudioRecorder::start(const QString& microphoneId) {
+    shutdown(false);
+    auto session = std::make_unique<Session>();
+    session->loop = pa_mainloop_new();
+    if (!session->loop) return serverProblem(PA_ERR_INTERNAL);
+    session->requestedSource = microphoneId.toUtf8();
+    session->chunker.onChunk = onChunk;
+    auto settled = session->settled.get_future();
+
+    m_session = std::move(session);
+    m_thread = std::thread([session = m_session.get()] { session->run(); });
+
+    // A server that accepts the connection and then never answers must not freeze the caller.
+    settled.wait_for(serverTimeout);
+    auto expected = Session::Outcome::pending;
+    if (m_session->outcome.compare_exchange_strong(expected, Session::Outcome::abandoned)) {
+        shutdown(false);
+        return serverProblem(PA_ERR_TIMEOUT);
+    }
+    if (expected == Session::Outcome::started) return std::nullopt;
+    auto problem = m_session->failure;
+    shutdown(false);
+    return problem;
+}
+
+void AudioRecorder::stop() {
+    shutdown(true);
+}
+
+void AudioRecorder::shutdown(bool flush) {
+    if (!m_session) return;
+    if (m_thread.joinable()) {
+        m_session->flushOnStop.store(flush);
+        m_session->stopRequested.store(true);
+        pa_mainloop_wakeup(m_session->loop);
+        m_thread.join();
+    }
+    m_session.reset();
+}
+
+QList<Microphone> AudioRecorder::microphones() {
+    struct Query {
+        QList<Microphone> found;
+        bool done = false;
+    } query;
+
+    pa_mainloop* loop = pa_mainloop_new();
+    if (!loop) return {};
+    pa_context* context = newContext(loop);
+    if (context) {
+        pa_context_set_state_callback(
+            context,
+            [](pa_context* context, void* data) {
+                auto* query = static_cast<Query*>(data);
+                switch (pa_context_get_state(context)) {
+                case PA_CONTEXT_READY:
+                    forget(pa_context_get_source_info_list(
+                        context,
+                        [](pa_context*, const pa_source_info* info, int eol, void* data) {
+                            auto* query = static_cast<Query*>(data);
+                            if (eol != 0) {
+                                query->done = true;
+                            } else if (info && !isMonitor(*info)) {
+                                const char* description = info->description ? info->description : info->name;
+                                query->found.append(Microphone{QString::fromUtf8(info->name),
+                                                               QString::fromUtf8(description)});
+                            }
+                        },
+                        query));
+                    return;
+                case PA_CONTEXT_FAILED:
+                case PA_CONTEXT_TERMINATED:
+                    query->found.clear();
+                    query->done = true;
+                    return;
+                default:
+                    return;
+                }
+            },
+            &query);
+        if (!connectContext(context)) query.done = true;
+
+        const auto deadline = std::chrono::steady_clock::now() + serverTimeout;
+        while (!query.done) {
+            const auto left = std::chrono::duration_cast<std::chrono::microseconds>(
+                deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0 || pa_mainloop_prepare(loop, static_cast<int>(left.count())) < 0 ||
+                pa_mainloop_poll(loop) < 0 || pa_mainloop_dispatch(loop) < 0)
+                break;
+        }
+        if (!query.done) query.found.clear();
+        releaseContext(context);
+    }
+    pa_mainloop_free(loop);
+    return query.found;
+}

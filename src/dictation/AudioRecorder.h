@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Microphone.h"
+#include "OpenAIProblem.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <thread>
+
+// Records one microphone through the sound server's Pulse protocol (PulseAudio, or PipeWire's Pulse
+// service) as 16-bit mono PCM at 24 kHz, the server doing any conversion, and hands it out in chunks
+// of exactly 100 ms; the last chunk of a recording may be shorter. One recorder per dictation.
+class AudioRecorder : public QObject {
+    Q_OBJECT
+
+public:
+    // The longest the sound server may take to answer before `start` or `microphones` gives up.
+    static constexpr std::chrono::milliseconds serverTimeout{1000};
+
+    explicit AudioRecorder(QObject* parent = nullptr);
+    // Ends a running recording without handing out its unfinished chunk.
+    ~AudioRecorder() override;
+
+    // Called on the recorder's own audio thread, in recording order; the owner moves each chunk to
+    // its thread. Set before `start`.
+    std::function<void(const QByteArray&)> onChunk;
+
+    // Records the source whose Pulse name is `microphoneId`, or the server's default source when the
+    // id is empty or names no present source. Absent when recording has begun; otherwise the problem
+    // (detail "no microphone" when the server has no usable source, else the server's error text).
+    [[nodiscard]] std::optional<OpenAIProblem> start(const QString& microphoneId);
+
+    // Hands out what is left as one shorter chunk. Once it returns, `onChunk` is not called again.
+    void stop();
+
+    // The server's input sources in its order, without the monitors of outputs; empty when the server
+    // cannot be reached.
+    static QList<Microphone> microphones();
+
+private:
+    struct Session;
+
+    void shutdown(bool flush);
+
+    std::unique_ptr<Session> m_session;
+    std::thread m_thread;
+};
