@@ -8,9 +8,9 @@
 const QList<TriggerKeyInfo>& triggerKeys() {
     using namespace ModifierFlag;
     static const QList<TriggerKeyInfo> keys = {
-        {TriggerKey::rightOption, "rightOption", KeyCode::rightOption, rightOptionDown, control | command},
-        {TriggerKey::rightCommand, "rightCommand", KeyCode::rightCommand, rightCommandDown, control | option},
-        {TriggerKey::rightControl, "rightControl", KeyCode::rightControl, rightControlDown, option | command},
+        {TriggerKey::rightOption, "rightOption", VirtualKey::rightOption, rightOptionDown, control | command},
+        {TriggerKey::rightCommand, "rightCommand", VirtualKey::rightCommand, rightCommandDown, control | option},
+        {TriggerKey::rightControl, "rightControl", VirtualKey::rightControl, rightControlDown, option | command},
     };
     return keys;
 }

@@ -19,12 +19,13 @@ constexpr std::uint64_t rightOptionDown = 0x40;
 constexpr std::uint64_t rightControlDown = 0x2000;
 } // namespace ModifierFlag
 
-namespace KeyCode {
+// Key codes as the tracker knows them (Xlib already owns the name KeyCode).
+namespace VirtualKey {
 constexpr std::uint16_t rightCommand = 54;
 constexpr std::uint16_t rightOption = 61;
 constexpr std::uint16_t rightControl = 62;
 constexpr std::uint16_t escape = 53;
-} // namespace KeyCode
+} // namespace VirtualKey
 
 // The right-hand modifier keys that can trigger a dictation, in look-up order.
 enum class TriggerKey { rightOption, rightCommand, rightControl };

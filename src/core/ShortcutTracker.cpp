@@ -49,7 +49,7 @@ std::optional<ShortcutCommand> ShortcutTracker::flagsChanged(std::uint16_t keyCo
 
 std::optional<ShortcutCommand> ShortcutTracker::keyDown(std::uint16_t keyCode, bool isRepeat) {
     if (isRepeat) return std::nullopt;
-    if (keyCode == KeyCode::escape && active) {
+    if (keyCode == VirtualKey::escape && active) {
         reset();
         return ShortcutCommand::cancel();
     }

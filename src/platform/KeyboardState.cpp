@@ -26,11 +26,11 @@ constexpr ModifierKey modifierKeys[] = {
     {KEY_LEFTSHIFT, 56, ModifierFlag::shift | leftShiftDown},
     {KEY_RIGHTSHIFT, 60, ModifierFlag::shift | rightShiftDown},
     {KEY_LEFTCTRL, 59, ModifierFlag::control | leftControlDown},
-    {KEY_RIGHTCTRL, KeyCode::rightControl, ModifierFlag::control | ModifierFlag::rightControlDown},
+    {KEY_RIGHTCTRL, VirtualKey::rightControl, ModifierFlag::control | ModifierFlag::rightControlDown},
     {KEY_LEFTALT, 58, ModifierFlag::option | leftOptionDown},
-    {KEY_RIGHTALT, KeyCode::rightOption, ModifierFlag::option | ModifierFlag::rightOptionDown},
+    {KEY_RIGHTALT, VirtualKey::rightOption, ModifierFlag::option | ModifierFlag::rightOptionDown},
     {KEY_LEFTMETA, 55, ModifierFlag::command | leftCommandDown},
-    {KEY_RIGHTMETA, KeyCode::rightCommand, ModifierFlag::command | ModifierFlag::rightCommandDown},
+    {KEY_RIGHTMETA, VirtualKey::rightCommand, ModifierFlag::command | ModifierFlag::rightCommandDown},
     // Caps Lock is a modifier change too, so that it never counts as "another key"; it sets no bit the
     // tracker reads.
     {KEY_CAPSLOCK, 57, 0},
@@ -44,7 +44,7 @@ const ModifierKey* modifier(int code) {
 }
 
 constexpr std::uint16_t ordinaryKeyBase = 0x8000;
-constexpr std::uint16_t macEscape = KeyCode::escape;
+constexpr std::uint16_t macEscape = VirtualKey::escape;
 
 } // namespace
 

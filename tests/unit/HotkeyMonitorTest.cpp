@@ -38,8 +38,8 @@ TEST(HotkeyMonitor, StartsOnceAndDeliversEachEventOnce) {
     EXPECT_EQ(f.source->startCalls, 1);
     EXPECT_TRUE(f.monitor->isRunning());
 
-    f.source->send(flagsReport(KeyCode::rightOption, optionR, 1.0));
-    f.source->send(flagsReport(KeyCode::rightOption, 0, 2.0));
+    f.source->send(flagsReport(VirtualKey::rightOption, optionR, 1.0));
+    f.source->send(flagsReport(VirtualKey::rightOption, 0, 2.0));
     EXPECT_EQ(f.commands, (std::vector<ShortcutCommand>{startDictate, ShortcutCommand::finish()}));
 }
 
@@ -65,18 +65,18 @@ TEST(HotkeyMonitor, ApplyKeepsAHeldKeyUnlessSomethingChanged) {
     f.monitor->start();
     VoiceSettings settings;
     f.monitor->apply(settings);
-    f.source->send(flagsReport(KeyCode::rightOption, optionR | ModifierFlag::shift, 1.0));
+    f.source->send(flagsReport(VirtualKey::rightOption, optionR | ModifierFlag::shift, 1.0));
     f.monitor->apply(settings);
-    f.source->send(flagsReport(KeyCode::rightOption, 0, 2.0));
+    f.source->send(flagsReport(VirtualKey::rightOption, 0, 2.0));
     EXPECT_EQ(f.commands, (std::vector<ShortcutCommand>{startTranslate, ShortcutCommand::finish()}));
 
     f.commands.clear();
-    f.source->send(flagsReport(KeyCode::rightOption, optionR, 3.0));
+    f.source->send(flagsReport(VirtualKey::rightOption, optionR, 3.0));
     settings.mode = ShortcutMode::toggle;
     f.monitor->apply(settings);
     EXPECT_FALSE(f.monitor->tracker().active.has_value());
-    f.source->send(keyDownReport(KeyCode::escape));
-    f.source->send(flagsReport(KeyCode::rightOption, 0, 3.1));
+    f.source->send(keyDownReport(VirtualKey::escape));
+    f.source->send(flagsReport(VirtualKey::rightOption, 0, 3.1));
     EXPECT_EQ(f.commands, (std::vector<ShortcutCommand>{startDictate}));
 }
 

@@ -48,31 +48,31 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FlagCase{"RightAltIsRightOption",
                  {{xAltR, true}, {xAltR, false}},
-                 {flagsReport(KeyCode::rightOption, optionR), flagsReport(KeyCode::rightOption, 0)}},
+                 {flagsReport(VirtualKey::rightOption, optionR), flagsReport(VirtualKey::rightOption, 0)}},
         FlagCase{"RightSuperIsRightCommand",
                  {{xSuperR, true}, {xSuperR, false}},
-                 {flagsReport(KeyCode::rightCommand, commandR), flagsReport(KeyCode::rightCommand, 0)}},
+                 {flagsReport(VirtualKey::rightCommand, commandR), flagsReport(VirtualKey::rightCommand, 0)}},
         FlagCase{"RightCtrlIsRightControl",
                  {{xControlR, true}, {xControlR, false}},
-                 {flagsReport(KeyCode::rightControl, controlR), flagsReport(KeyCode::rightControl, 0)}},
+                 {flagsReport(VirtualKey::rightControl, controlR), flagsReport(VirtualKey::rightControl, 0)}},
         FlagCase{"ShiftThenRightAlt",
                  {{xShiftL, true}, {xAltR, true}, {xShiftL, false}, {xAltR, false}},
-                 {flagsReport(56, shiftL), flagsReport(KeyCode::rightOption, shiftL | optionR),
-                  flagsReport(56, optionR), flagsReport(KeyCode::rightOption, 0)}},
+                 {flagsReport(56, shiftL), flagsReport(VirtualKey::rightOption, shiftL | optionR),
+                  flagsReport(56, optionR), flagsReport(VirtualKey::rightOption, 0)}},
         FlagCase{"BothAltKeysShareTheOptionBit",
                  {{xAltL, true}, {xAltR, true}, {xAltL, false}, {xAltR, false}},
-                 {flagsReport(58, optionL), flagsReport(KeyCode::rightOption, optionL | optionR),
-                  flagsReport(58, optionR), flagsReport(KeyCode::rightOption, 0)}},
+                 {flagsReport(58, optionL), flagsReport(VirtualKey::rightOption, optionL | optionR),
+                  flagsReport(58, optionR), flagsReport(VirtualKey::rightOption, 0)}},
         FlagCase{"ShiftStaysWhileTheOtherShiftIsHeld",
                  {{xShiftL, true}, {xShiftR, true}, {xShiftL, false}},
                  {flagsReport(56, shiftL), flagsReport(60, shiftL | shiftR), flagsReport(56, shiftR)}},
         FlagCase{"LeftHandModifiersSetTheirOwnBits",
                  {{xSuperL, true}, {xControlL, true}, {xAltR, true}},
                  {flagsReport(55, commandL), flagsReport(59, commandL | controlL),
-                  flagsReport(KeyCode::rightOption, commandL | controlL | optionR)}},
+                  flagsReport(VirtualKey::rightOption, commandL | controlL | optionR)}},
         FlagCase{"EscIsKeyCode53AndNeverAModifier",
                  {{xEscape, true}, {xEscape, false}},
-                 {keyDownReport(KeyCode::escape)}},
+                 {keyDownReport(VirtualKey::escape)}},
         FlagCase{"LetterIsAnOrdinaryKeyDown", {{xA, true}, {xA, false}}, {keyDownReport(0x8000 | KEY_A)}},
         FlagCase{"CapsLockIsAModifierChangeWithoutBits",
                  {{xCapsLock, true}, {xCapsLock, false}},
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         FlagCase{"RepeatFlagMarksARepeat", {{xA, true, true}}, {keyDownReport(0x8000 | KEY_A, true)}},
         FlagCase{"RepeatedModifierChangesNothing",
                  {{xAltR, true}, {xAltR, true}, {xAltR, true, true}},
-                 {flagsReport(KeyCode::rightOption, optionR)}},
+                 {flagsReport(VirtualKey::rightOption, optionR)}},
         FlagCase{"ReleaseOfAKeyNeverSeenDownIsIgnored", {{xAltR, false}, {xA, false}}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -148,11 +148,11 @@ TEST(EvdevKeySource, RecordedStreamOfShiftRightAltAndARepeatedLetter) {
            });
     const QList<KeyReport> expected = {
         flagsReport(56, shiftL, 100.0),
-        flagsReport(KeyCode::rightOption, shiftL | optionR, 100.25),
+        flagsReport(VirtualKey::rightOption, shiftL | optionR, 100.25),
         keyDownReport(0x8000 | KEY_Q, false, 101.0),
         keyDownReport(0x8000 | KEY_Q, true, 101.5),
         keyDownReport(0x8000 | KEY_Q, true, 101.533),
-        flagsReport(KeyCode::rightOption, shiftL, 102.1),
+        flagsReport(VirtualKey::rightOption, shiftL, 102.1),
         flagsReport(56, 0, 102.2),
     };
     EXPECT_EQ(recorder.reports, expected);
@@ -164,8 +164,8 @@ TEST(EvdevKeySource, AModifierStaysDownWhileAnyKeyboardHoldsIt) {
     replay(source, 1, {ev(1, 0, EV_KEY, KEY_RIGHTMETA, 1)});
     replay(source, 2, {ev(2, 0, EV_KEY, KEY_RIGHTMETA, 1), ev(3, 0, EV_KEY, KEY_RIGHTMETA, 0)});
     replay(source, 1, {ev(4, 0, EV_KEY, KEY_RIGHTMETA, 0)});
-    EXPECT_EQ(recorder.reports, (QList<KeyReport>{flagsReport(KeyCode::rightCommand, commandR, 1),
-                                                  flagsReport(KeyCode::rightCommand, 0, 4)}));
+    EXPECT_EQ(recorder.reports, (QList<KeyReport>{flagsReport(VirtualKey::rightCommand, commandR, 1),
+                                                  flagsReport(VirtualKey::rightCommand, 0, 4)}));
 }
 
 TEST(EvdevKeySource, UnpluggedKeyboardReleasesWhatItHeld) {
@@ -176,7 +176,7 @@ TEST(EvdevKeySource, UnpluggedKeyboardReleasesWhatItHeld) {
     recorder.take();
 
     source.deviceGone(1, 5.0);
-    EXPECT_EQ(recorder.take(), (QList<KeyReport>{flagsReport(KeyCode::rightControl, shiftL, 5.0)}));
+    EXPECT_EQ(recorder.take(), (QList<KeyReport>{flagsReport(VirtualKey::rightControl, shiftL, 5.0)}));
     // The keys are gone for good: a late event of the same device cannot release them twice.
     replay(source, 1, {ev(6, 0, EV_KEY, KEY_RIGHTCTRL, 0), ev(6, 0, EV_KEY, KEY_A, 0)});
     EXPECT_TRUE(recorder.take().isEmpty());

@@ -22,7 +22,7 @@ constexpr TriggerKey rightCommand = TriggerKey::rightCommand;
 constexpr TriggerKey rightControl = TriggerKey::rightControl;
 
 constexpr std::uint64_t shift = ModifierFlag::shift;
-constexpr std::uint16_t escape = KeyCode::escape;
+constexpr std::uint16_t escape = VirtualKey::escape;
 constexpr std::uint16_t letterA = 0;
 constexpr std::uint16_t letterB = 11;
 constexpr std::uint16_t leftShiftCode = 56;
@@ -136,8 +136,8 @@ const Script holdScripts[] = {
     // Device bits only, so the family check lets the second press through to the held check.
     {.name = "SecondTriggerWhileOneIsHeldIsIgnored", .mode = hold,
      .events = {down(rightOption, 1),
-                modifier(KeyCode::rightCommand, ModifierFlag::rightOptionDown | ModifierFlag::rightCommandDown, 1.2),
-                modifier(KeyCode::rightCommand, ModifierFlag::rightOptionDown, 1.4), up(rightOption, 2)},
+                modifier(VirtualKey::rightCommand, ModifierFlag::rightOptionDown | ModifierFlag::rightCommandDown, 1.2),
+                modifier(VirtualKey::rightCommand, ModifierFlag::rightOptionDown, 1.4), up(rightOption, 2)},
      .expected = {startDictate, none, none, finish},
      .translate = {rightCommand, false}},
     {.name = "ReleaseOfAnotherTriggerKeyIsIgnored", .mode = hold,
@@ -232,8 +232,8 @@ const Script toggleScripts[] = {
      .expected = {none, none, startDictate}},
     {.name = "SecondTriggerWhileOneIsHeldIsIgnored", .mode = toggle,
      .events = {down(rightOption, 10),
-                modifier(KeyCode::rightCommand, ModifierFlag::rightOptionDown | ModifierFlag::rightCommandDown, 10.1),
-                modifier(KeyCode::rightCommand, ModifierFlag::rightOptionDown, 10.2), up(rightOption, 10.3)},
+                modifier(VirtualKey::rightCommand, ModifierFlag::rightOptionDown | ModifierFlag::rightCommandDown, 10.1),
+                modifier(VirtualKey::rightCommand, ModifierFlag::rightOptionDown, 10.2), up(rightOption, 10.3)},
      .expected = {none, none, none, startDictate},
      .translate = {rightCommand, false}},
     {.name = "TapFinishesMenuDictation", .mode = toggle,
@@ -316,7 +316,7 @@ TEST(ShortcutTracker, startsWithTheDefaultShortcutsInHoldMode) {
 
 TEST(ShortcutTracker, shiftAtThePressDecidesTheHeldShortcut) {
     ShortcutTracker tracker;
-    tracker.flagsChanged(KeyCode::rightOption, rightOptionHeld | shift, 1);
+    tracker.flagsChanged(VirtualKey::rightOption, rightOptionHeld | shift, 1);
     tracker.flagsChanged(rightShiftCode, rightOptionHeld, 1.2);
     EXPECT_EQ(tracker.held, tracker.translate);
     EXPECT_EQ(tracker.active, VoiceAction::translate);
@@ -324,11 +324,11 @@ TEST(ShortcutTracker, shiftAtThePressDecidesTheHeldShortcut) {
 
 TEST(ShortcutTracker, applyWithEqualSettingsKeepsTheDictation) {
     ShortcutTracker tracker;
-    tracker.flagsChanged(KeyCode::rightOption, rightOptionHeld, 1);
+    tracker.flagsChanged(VirtualKey::rightOption, rightOptionHeld, 1);
     tracker.apply({rightOption, false}, {rightOption, true}, ShortcutMode::hold);
     EXPECT_EQ(tracker.held, (Shortcut{rightOption, false}));
     EXPECT_EQ(tracker.active, VoiceAction::dictate);
-    EXPECT_EQ(tracker.flagsChanged(KeyCode::rightOption, 0, 2), finish);
+    EXPECT_EQ(tracker.flagsChanged(VirtualKey::rightOption, 0, 2), finish);
 }
 
 TEST(ShortcutTracker, applyWithAnyChangeForgetsTheDictation) {
@@ -346,14 +346,14 @@ TEST(ShortcutTracker, applyWithAnyChangeForgetsTheDictation) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ShortcutTracker tracker;
-        tracker.flagsChanged(KeyCode::rightOption, rightOptionHeld, 1);
+        tracker.flagsChanged(VirtualKey::rightOption, rightOptionHeld, 1);
         tracker.apply(c.dictate, c.translate, c.mode);
         EXPECT_EQ(tracker.dictate, c.dictate);
         EXPECT_EQ(tracker.translate, c.translate);
         EXPECT_EQ(tracker.mode, c.mode);
         EXPECT_EQ(tracker.held, std::nullopt);
         EXPECT_EQ(tracker.active, std::nullopt);
-        EXPECT_EQ(tracker.flagsChanged(KeyCode::rightOption, 0, 1.1), none);
+        EXPECT_EQ(tracker.flagsChanged(VirtualKey::rightOption, 0, 1.1), none);
     }
 }
 
@@ -363,12 +363,12 @@ TEST(ShortcutTracker, resetForgetsTheDictationAndTheHeldKey) {
         ShortcutTracker tracker;
         tracker.apply(tracker.dictate, tracker.translate, mode);
         tracker.active = VoiceAction::dictate;
-        tracker.flagsChanged(KeyCode::rightOption, rightOptionHeld, 1);
+        tracker.flagsChanged(VirtualKey::rightOption, rightOptionHeld, 1);
         tracker.reset();
         EXPECT_EQ(tracker.active, std::nullopt);
         EXPECT_EQ(tracker.held, std::nullopt);
         // The release of the key that was held is no tap and no finish any more.
-        EXPECT_EQ(tracker.flagsChanged(KeyCode::rightOption, 0, 1.1), none);
+        EXPECT_EQ(tracker.flagsChanged(VirtualKey::rightOption, 0, 1.1), none);
     }
 }
 
