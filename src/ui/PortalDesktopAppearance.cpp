@@ -47,6 +47,8 @@ std::optional<double> numberFrom(const QVariant& value) {
 PortalDesktopAppearance::PortalDesktopAppearance(const QDBusConnection& bus, QObject* parent)
     : DesktopAppearance(parent), m_bus(bus) {
     if (!m_bus.isConnected()) return;
+    // The slot's argument types are looked up by name when connecting, so QDBusVariant must be known by then.
+    qRegisterMetaType<QDBusVariant>();
     m_bus.connect(service, path, interface, QStringLiteral("SettingChanged"), this,
                   SLOT(onSettingChanged(QString, QString, QDBusVariant)));
     read(appearanceGroup, colorSchemeKey);
