@@ -1,0 +1,78 @@
+#include "AppVariant.h"
+
+#include "PreferencesStore.h"
+
+#include <limits>
+
+namespace AppVariant {
+
+QString name() {
+#ifdef VAZUD_DISPLAY_NAME
+    const QString configured = QStringLiteral(VAZUD_DISPLAY_NAME);
+    if (!configured.isEmpty()) return configured;
+#endif
+    return QStringLiteral("Quiblo Vazud");
+}
+
+QString version() {
+#ifdef VAZUD_VERSION
+    return QStringLiteral(VAZUD_VERSION);
+#else
+    return QString();
+#endif
+}
+
+qint64 build() {
+#ifdef VAZUD_BUILD_NUMBER
+    static const qint64 number = buildNumber(QStringLiteral(VAZUD_BUILD_NUMBER));
+    return number;
+#else
+    return 0;
+#endif
+}
+
+qint64 buildNumber(const QString& text) {
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    if (i == text.size()) return 0;
+
+    // Accumulated as a negative number, whose range holds the smallest qint64 too.
+    constexpr qint64 lowest = std::numeric_limits<qint64>::min();
+    qint64 value = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9') return 0;
+        const int digit = c - u'0';
+        if (value < (lowest + digit) / 10) return 0;
+        value = value * 10 - digit;
+    }
+    if (negative) return value;
+    if (value == lowest) return 0;
+    return -value;
+}
+
+bool isOffline(const PreferencesStore& preferences) {
+    return readsAsTrue(preferences.launchArgument(QStringLiteral("quibloOffline")));
+}
+
+bool readsAsTrue(const QVariant& value) {
+    if (value.typeId() == QMetaType::Bool) return value.toBool();
+    if (value.typeId() != QMetaType::QString) return false;
+
+    const QString text = value.toString();
+    qsizetype i = 0;
+    while (i < text.size() && text[i].isSpace())
+        ++i;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) ++i;
+    while (i < text.size() && text[i] == u'0')
+        ++i;
+    if (i == text.size()) return false;
+    const char16_t c = text[i].unicode();
+    return c == u'Y' || c == u'y' || c == u'T' || c == u't' || (c >= u'1' && c <= u'9');
+}
+
+} // namespace AppVariant
