@@ -1,0 +1,42 @@
+#pragma once
+
+#include "KeyEventSink.h"
+
+#include <chrono>
+#include <map>
+#include <memory>
+
+struct _XDisplay;
+
+// Types text through XTest into the focused window, as long as `window` stays the active one.
+// Characters of the current keymap are typed with their own key and Shift level; the others go
+// through unused keycodes remapped to their keysyms, many characters per keymap change, and those
+// keycodes are emptied again afterwards. Pieces are held back until `finish` so that one keymap change
+// serves as many characters as there are unused keycodes.
+class XTestKeySink : public KeyEventSink {
+public:
+    // `settle`: how long clients get to read the keys typed with a remapped keymap before it changes
+    // again. Less than about 10 ms garbles text under load.
+    XTestKeySink(std::shared_ptr<_XDisplay> display, unsigned long window,
+                 std::chrono::milliseconds settle = std::chrono::milliseconds(10));
+    ~XTestKeySink() override;
+
+    bool post(const QString& piece) override;
+    bool finish() override;
+
+    // Keymap changes made by the last `finish`.
+    int keymapChanges() const { return keymapChanges_; }
+
+private:
+    bool type(const QString& text);
+    bool stillActive();
+    void restoreKeymap();
+
+    std::shared_ptr<_XDisplay> display_;
+    unsigned long window_;
+    std::chrono::milliseconds settle_;
+    QString pending_;
+    // Unused keycodes we gave a keysym, and that keysym.
+    std::map<unsigned char, unsigned long> remapped_;
+    int keymapChanges_ = 0;
+};
