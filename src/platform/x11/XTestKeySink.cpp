@@ -13,6 +13,7 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <poll.h>
 #include <set>
 #include <thread>
 #include <unordered_map>
@@ -50,22 +51,34 @@ struct Keymap {
     std::vector<KeyCode> unused;
     // Keycodes we remapped that still hold what we gave them.
     std::map<KeyCode, KeySym> ours;
-    int symsPerCode = 0;
     KeyCode shift = 0;
 };
 
-Keymap readKeymap(Display* display, const std::map<unsigned char, unsigned long>& remapped) {
-    Keymap keymap;
-    int minCode = 0;
-    int maxCode = 0;
-    XDisplayKeycodes(display, &minCode, &maxCode);
-    int per = 0;
-    KeySym* core = XGetKeyboardMapping(display, KeyCode(minCode), maxCode - minCode + 1, &per);
-    if (!core) return keymap;
-    keymap.symsPerCode = per;
-    keymap.shift = XKeysymToKeycode(display, XK_Shift_L);
+struct XkbMap {
+    explicit XkbMap(Display* display)
+        : desc(XkbGetMap(display, XkbKeyTypesMask | XkbKeySymsMask, XkbUseCoreKbd)) {}
+    ~XkbMap() {
+        if (desc) XkbFreeKeyboard(desc, 0, True);
+    }
+    XkbMap(const XkbMap&) = delete;
+    XkbMap& operator=(const XkbMap&) = delete;
 
-    XkbDescPtr xkb = XkbGetMap(display, XkbKeyTypesMask | XkbKeySymsMask, XkbUseCoreKbd);
+    bool empty(KeyCode code) const {
+        const KeySym* syms = XkbKeySymsPtr(desc, code);
+        return std::all_of(syms, syms + XkbKeyNumSyms(desc, code), [](KeySym s) { return s == NoSymbol; });
+    }
+    KeySym first(KeyCode code) const {
+        return XkbKeyNumSyms(desc, code) > 0 ? XkbKeySym(desc, code, 0) : NoSymbol;
+    }
+
+    XkbDescPtr desc;
+};
+
+Keymap readKeymap(Display* display, const XkbMap& map,
+                  const std::map<unsigned char, unsigned long>& remapped) {
+    Keymap keymap;
+    XkbDescPtr xkb = map.desc;
+    keymap.shift = XKeysymToKeycode(display, XK_Shift_L);
     XkbStateRec state{};
     XkbGetState(display, XkbUseCoreKbd, &state);
     // Caps Lock and the active group change what a key types; pressed modifiers are the user's and
@@ -73,39 +86,53 @@ Keymap readKeymap(Display* display, const std::map<unsigned char, unsigned long>
     const unsigned base = XkbBuildCoreState(state.locked_mods, state.group);
 
     std::vector<KeyCode> candidates;
-    for (int code = minCode; code <= maxCode; ++code) {
-        const KeySym* syms = core + (code - minCode) * per;
-        const bool empty = std::all_of(syms, syms + per, [](KeySym s) { return s == NoSymbol; });
-        const auto own = remapped.find(KeyCode(code));
+    for (int code = xkb->min_key_code; code <= xkb->max_key_code; ++code) {
+        const auto key = KeyCode(code);
+        const auto own = remapped.find(key);
         if (own != remapped.end()) {
-            if (syms[0] == own->second) keymap.ours[KeyCode(code)] = own->second;
+            if (map.first(key) == own->second) keymap.ours[key] = own->second;
             continue;
         }
         // Keycode 8 stands for no key in the evdev numbering; clients may drop it.
-        if (empty) {
-            if (code > 8) keymap.unused.push_back(KeyCode(code));
+        if (map.empty(key)) {
+            if (code > 8) keymap.unused.push_back(key);
             continue;
         }
-        candidates.push_back(KeyCode(code));
+        candidates.push_back(key);
     }
     for (const bool shift : {false, true}) {
         if (shift && keymap.shift == 0) break;
         for (const KeyCode code : candidates) {
             KeySym sym = NoSymbol;
-            if (xkb) {
-                unsigned consumed = 0;
-                if (!XkbTranslateKeyCode(xkb, code, base | (shift ? ShiftMask : 0), &consumed, &sym))
-                    continue;
-            } else {
-                sym = core[(code - minCode) * per + (shift ? 1 : 0)];
-            }
-            if (sym == NoSymbol) continue;
-            keymap.strokes.try_emplace(normalised(sym), Stroke{code, shift});
+            unsigned consumed = 0;
+            if (!XkbTranslateKeyCode(xkb, code, base | (shift ? ShiftMask : 0), &consumed, &sym)) continue;
+            if (sym != NoSymbol) keymap.strokes.try_emplace(normalised(sym), Stroke{code, shift});
         }
     }
-    if (xkb) XkbFreeKeyboard(xkb, 0, True);
-    XFree(core);
     return keymap;
+}
+
+// One request for all keys, so that clients fetch the keymap once per change rather than once per key.
+// `sym` NoSymbol empties the key.
+bool changeKeys(Display* display, XkbMap& map, const std::vector<std::pair<KeyCode, KeySym>>& keys) {
+    if (keys.empty()) return true;
+    XkbMapChangesRec changes{};
+    for (const auto& [code, sym] : keys) {
+        int types[XkbNumKbdGroups] = {XkbOneLevelIndex};
+        if (XkbChangeTypesOfKey(map.desc, code, sym == NoSymbol ? 0 : 1, XkbGroup1Mask, types, nullptr) !=
+            Success)
+            return false;
+        if (sym == NoSymbol) continue;
+        KeySym* syms = XkbResizeKeySyms(map.desc, code, 1);
+        if (!syms) return false;
+        syms[0] = sym;
+    }
+    // The range is ours to set: a key whose type stays the same is not recorded as changed.
+    const auto [low, high] = std::minmax_element(keys.begin(), keys.end());
+    changes.changed = XkbKeySymsMask;
+    changes.first_key_sym = low->first;
+    changes.num_key_syms = high->first - low->first + 1;
+    return XkbChangeMap(display, map.desc, &changes);
 }
 
 } // namespace
@@ -147,8 +174,9 @@ bool XTestKeySink::type(const QString& text) {
     while (position < syms.size()) {
         // The user may switch windows or load another keymap while we type: look again each batch.
         if (!stillActive()) return false;
-        const Keymap keymap = readKeymap(display, remapped_);
-        if (keymap.symsPerCode == 0) return false;
+        XkbMap map(display);
+        if (!map.desc) return false;
+        const Keymap keymap = readKeymap(display, map, remapped_);
 
         std::unordered_map<KeySym, KeyCode> assigned;
         std::set<KeyCode> claimed;
@@ -183,13 +211,10 @@ bool XTestKeySink::type(const QString& text) {
         // Not a single keycode to spare.
         if (end == position) return false;
 
-        for (const auto& [code, sym] : changes) {
-            // The same keysym on both Shift levels, so a held Shift does not change it.
-            std::vector<KeySym> entry(std::size_t(keymap.symsPerCode), NoSymbol);
-            entry[0] = sym;
-            if (entry.size() > 1) entry[1] = sym;
-            XChangeKeyboardMapping(display, code, keymap.symsPerCode, entry.data(), 1);
-            remapped_[code] = sym;
+        if (!changes.empty()) {
+            if (!changeKeys(display, map, changes)) return false;
+            for (const auto& [code, sym] : changes)
+                remapped_[code] = sym;
         }
         if (!changes.empty()) ++keymapChanges_;
         if (trap.failed()) return false;
@@ -206,25 +231,77 @@ bool XTestKeySink::type(const QString& text) {
         if (trap.failed()) return false;
         // Clients translate keycodes with the keymap they fetch on notice of a change; it must still
         // be this one when they do.
-        if (!assigned.empty()) std::this_thread::sleep_for(settle_);
+        if (!assigned.empty()) waitForTarget();
         position = end;
     }
     return true;
+}
+
+bool XTestKeySink::targetAnswersPing() {
+    if (answersPing_) return *answersPing_;
+    Display* display = display_.get();
+    answersPing_ = false;
+    Atom* protocols = nullptr;
+    int count = 0;
+    if (window_ != 0 && XGetWMProtocols(display, window_, &protocols, &count)) {
+        const Atom ping = XInternAtom(display, "_NET_WM_PING", False);
+        answersPing_ = std::find(protocols, protocols + count, ping) != protocols + count;
+        XFree(protocols);
+    }
+    if (*answersPing_) XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    return *answersPing_;
+}
+
+// Clients handle their events in order: once the target answers a ping sent after the keys, it has
+// translated them, with the keymap that was current when it saw the change.
+void XTestKeySink::waitForTarget() {
+    Display* display = display_.get();
+    XSync(display, False);
+    if (!targetAnswersPing()) {
+        std::this_thread::sleep_for(settle_);
+        return;
+    }
+    const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+    const Atom ping = XInternAtom(display, "_NET_WM_PING", False);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window_;
+    event.xclient.message_type = protocols;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(ping);
+    event.xclient.data.l[1] = ++pings_;
+    event.xclient.data.l[2] = long(window_);
+    XSendEvent(display, window_, False, NoEventMask, &event);
+    XFlush(display);
+
+    // A hung client gets no more than this; then the keymap moves on.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(1000);
+    while (std::chrono::steady_clock::now() < deadline) {
+        while (XPending(display)) {
+            XNextEvent(display, &event);
+            if (event.type == ClientMessage && event.xclient.message_type == protocols &&
+                Atom(event.xclient.data.l[0]) == ping && event.xclient.data.l[1] == pings_)
+                return;
+        }
+        pollfd connection{ConnectionNumber(display), POLLIN, 0};
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        poll(&connection, 1, int(std::max<long>(left.count(), 0)));
+    }
 }
 
 void XTestKeySink::restoreKeymap() {
     if (remapped_.empty()) return;
     Display* display = display_.get();
     X11ErrorTrap trap(display);
-    for (const auto& [code, sym] : remapped_) {
-        int per = 0;
-        KeySym* current = XGetKeyboardMapping(display, code, 1, &per);
-        // A keymap the user loaded meanwhile owns the keycode now.
-        if (current && per > 0 && current[0] == sym) {
-            std::vector<KeySym> empty(std::size_t(per), NoSymbol);
-            XChangeKeyboardMapping(display, code, per, empty.data(), 1);
+    XkbMap map(display);
+    std::vector<std::pair<KeyCode, KeySym>> empty;
+    if (map.desc) {
+        for (const auto& [code, sym] : remapped_) {
+            // A keymap the user loaded meanwhile owns the keycode now.
+            if (map.first(code) == sym) empty.emplace_back(code, NoSymbol);
         }
-        if (current) XFree(current);
+        if (!empty.empty()) changeKeys(display, map, empty);
     }
     remapped_.clear();
     XSync(display, False);

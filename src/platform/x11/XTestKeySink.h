@@ -5,6 +5,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 
 struct _XDisplay;
 
@@ -15,8 +16,9 @@ struct _XDisplay;
 // serves as many characters as there are unused keycodes.
 class XTestKeySink : public KeyEventSink {
 public:
-    // `settle`: how long clients get to read the keys typed with a remapped keymap before it changes
-    // again. Less than about 10 ms garbles text under load.
+    // Before the keymap changes again, the target must have read the keys typed with the current one.
+    // A client that answers the window manager's ping (_NET_WM_PING) is asked; for the others the sink
+    // waits `settle`: less than about 10 ms garbles text under load.
     XTestKeySink(std::shared_ptr<_XDisplay> display, unsigned long window,
                  std::chrono::milliseconds settle = std::chrono::milliseconds(10));
     ~XTestKeySink() override;
@@ -30,6 +32,8 @@ public:
 private:
     bool type(const QString& text);
     bool stillActive();
+    void waitForTarget();
+    bool targetAnswersPing();
     void restoreKeymap();
 
     std::shared_ptr<_XDisplay> display_;
@@ -39,4 +43,6 @@ private:
     // Unused keycodes we gave a keysym, and that keysym.
     std::map<unsigned char, unsigned long> remapped_;
     int keymapChanges_ = 0;
+    std::optional<bool> answersPing_;
+    long pings_ = 0;
 };
