@@ -48,6 +48,7 @@ protected:
         windows = X11WindowSystem::open();
         ASSERT_TRUE(windows) << "no X display";
         ASSERT_TRUE(windows->hasXTest());
+        ASSERT_TRUE(waitForWindowManager());
     }
 
     // The target as a dictation start would capture it, once the window manager has activated it.

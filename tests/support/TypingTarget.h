@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WindowSystem.h"
+#include "x11/X11WindowSystem.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -69,14 +69,27 @@ private:
     quint64 window_ = 0;
 };
 
-// Waits until the window manager has made `window` (or, with 0, any other than `other`) the active one.
-inline bool waitForActive(WindowSystem& windows, quint64 window, quint64 other = 0,
+// A window mapped before the window manager runs is never made active: wait for it to name an active
+// window (the test session starts it in the background).
+inline bool waitForWindowManager(int milliseconds = 15000) {
+    QDeadlineTimer deadline(milliseconds);
+    while (!deadline.hasExpired()) {
+        if (QProcess::execute("sh", {"-c", "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window"}) == 0)
+            return true;
+        QThread::msleep(50);
+    }
+    return false;
+}
+
+// Waits until the window manager has made `window` the active one and it has the keyboard focus (or,
+// with 0, until any other window than `other` is active).
+inline bool waitForActive(X11WindowSystem& windows, quint64 window, quint64 other = 0,
                           int milliseconds = 15000) {
     QDeadlineTimer deadline(milliseconds);
     while (!deadline.hasExpired()) {
         const auto active = windows.activeWindow();
         const quint64 now = active ? active->window : 0;
-        if (window != 0 ? now == window : now != other) return true;
+        if (window != 0 ? now == window && windows.hasKeyboardFocus(window) : now != other) return true;
         QThread::msleep(20);
     }
     return false;

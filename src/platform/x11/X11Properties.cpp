@@ -27,3 +27,23 @@ unsigned long netActiveWindow(Display* display) {
     const auto active = windowProperty(display, DefaultRootWindow(display), "_NET_ACTIVE_WINDOW", XA_WINDOW);
     return active.empty() ? 0 : active[0];
 }
+
+bool hasKeyboardFocus(Display* display, unsigned long window) {
+    Window focus = 0;
+    int revertTo = 0;
+    XGetInputFocus(display, &focus, &revertTo);
+    if (focus == None || focus == PointerRoot) return false;
+    const Window root = DefaultRootWindow(display);
+    // Some clients focus a child of their top-level window.
+    while (focus != 0 && focus != root) {
+        if (focus == window) return true;
+        Window parent = 0;
+        Window rootReturn = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display, focus, &rootReturn, &parent, &children, &count)) return false;
+        if (children) XFree(children);
+        focus = parent;
+    }
+    return false;
+}

@@ -9,3 +9,6 @@ std::vector<unsigned long> windowProperty(_XDisplay* display, unsigned long wind
                                           unsigned long type);
 // The window EWMH names as active, 0 when none.
 unsigned long netActiveWindow(_XDisplay* display);
+// Whether the X keyboard focus is on the window or inside it. With the focus on none or "pointer root"
+// keys go wherever the pointer is, so that does not count.
+bool hasKeyboardFocus(_XDisplay* display, unsigned long window);

@@ -91,3 +91,9 @@ std::unique_ptr<KeyEventSink> X11WindowSystem::keyEventSink(quint64 window) {
             display_, window, std::chrono::milliseconds(qEnvironmentVariableIntValue("SETTLE")));
     return std::make_unique<XTestKeySink>(display_, window);
 }
+
+bool X11WindowSystem::hasKeyboardFocus(quint64 window) {
+    X11ErrorTrap trap(display_.get());
+    const bool focused = ::hasKeyboardFocus(display_.get(), window);
+    return focused && !trap.failed();
+}

@@ -18,6 +18,8 @@ public:
     std::unique_ptr<KeyEventSink> keyEventSink(quint64 window) override;
 
     bool hasXTest() const { return hasXTest_; }
+    // Whether typed keys would reach the window now.
+    bool hasKeyboardFocus(quint64 window);
 
 private:
     explicit X11WindowSystem(std::shared_ptr<_XDisplay> display);

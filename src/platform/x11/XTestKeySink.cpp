@@ -159,7 +159,11 @@ bool XTestKeySink::finish() {
 }
 
 bool XTestKeySink::stillActive() {
-    return window_ == 0 || netActiveWindow(display_.get()) == window_;
+    if (window_ == 0) return false;
+    X11ErrorTrap trap(display_.get());
+    const bool active =
+        netActiveWindow(display_.get()) == window_ && hasKeyboardFocus(display_.get(), window_);
+    return active && !trap.failed();
 }
 
 bool XTestKeySink::type(const QString& text) {
@@ -231,7 +235,7 @@ bool XTestKeySink::type(const QString& text) {
         if (trap.failed()) return false;
         // Clients translate keycodes with the keymap they fetch on notice of a change; it must still
         // be this one when they do.
-        if (!assigned.empty()) waitForTarget();
+        if (!assigned.empty()) waitForTarget(end == syms.size());
         position = end;
     }
     return true;
@@ -248,17 +252,20 @@ bool XTestKeySink::targetAnswersPing() {
         answersPing_ = std::find(protocols, protocols + count, ping) != protocols + count;
         XFree(protocols);
     }
-    if (*answersPing_) XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    if (*answersPing_)
+        XSelectInput(display, DefaultRootWindow(display), StructureNotifyMask | SubstructureNotifyMask);
     return *answersPing_;
 }
 
 // Clients handle their events in order: once the target answers a ping sent after the keys, it has
 // translated them, with the keymap that was current when it saw the change.
-void XTestKeySink::waitForTarget() {
+void XTestKeySink::waitForTarget(bool last) {
     Display* display = display_.get();
     XSync(display, False);
     if (!targetAnswersPing()) {
-        std::this_thread::sleep_for(settle_);
+        // Xlib clients (xterm) fetch a changed keymap only when they next look a key up, which a busy
+        // client may do late. Undoing the last change can wait longer: it is one wait per text.
+        std::this_thread::sleep_for(last ? settle_ * 10 : settle_);
         return;
     }
     const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);

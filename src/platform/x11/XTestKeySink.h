@@ -18,7 +18,8 @@ class XTestKeySink : public KeyEventSink {
 public:
     // Before the keymap changes again, the target must have read the keys typed with the current one.
     // A client that answers the window manager's ping (_NET_WM_PING) is asked; for the others the sink
-    // waits `settle`: less than about 10 ms garbles text under load.
+    // waits `settle` between keymap changes (less than about 10 ms garbles text under load) and ten times
+    // that before restoring the keymap.
     XTestKeySink(std::shared_ptr<_XDisplay> display, unsigned long window,
                  std::chrono::milliseconds settle = std::chrono::milliseconds(10));
     ~XTestKeySink() override;
@@ -32,7 +33,7 @@ public:
 private:
     bool type(const QString& text);
     bool stillActive();
-    void waitForTarget();
+    void waitForTarget(bool last);
     bool targetAnswersPing();
     void restoreKeymap();
 
