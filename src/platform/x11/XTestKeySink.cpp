@@ -151,7 +151,6 @@ bool XTestKeySink::post(const QString& piece) {
 }
 
 bool XTestKeySink::finish() {
-    keymapChanges_ = 0;
     const QString text = std::exchange(pending_, QString());
     const bool typed = type(text);
     restoreKeymap();
@@ -220,7 +219,6 @@ bool XTestKeySink::type(const QString& text) {
             for (const auto& [code, sym] : changes)
                 remapped_[code] = sym;
         }
-        if (!changes.empty()) ++keymapChanges_;
         if (trap.failed()) return false;
 
         for (std::size_t i = position; i < end; ++i) {

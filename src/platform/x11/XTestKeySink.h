@@ -27,9 +27,6 @@ public:
     bool post(const QString& piece) override;
     bool finish() override;
 
-    // Keymap changes made by the last `finish`.
-    int keymapChanges() const { return keymapChanges_; }
-
 private:
     bool type(const QString& text);
     bool stillActive();
@@ -43,7 +40,6 @@ private:
     QString pending_;
     // Unused keycodes we gave a keysym, and that keysym.
     std::map<unsigned char, unsigned long> remapped_;
-    int keymapChanges_ = 0;
     std::optional<bool> answersPing_;
     long pings_ = 0;
 };
