@@ -1,0 +1,34 @@
+#pragma once
+
+#include "AccessibleElement.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <memory>
+#include <optional>
+
+// The desktop's accessibility service: which element of an application has the keyboard focus, and
+// writing text into such an element without keyboard events.
+class Accessibility {
+public:
+    virtual ~Accessibility() = default;
+
+    // The element of the given process that has the keyboard focus; absent when the service is not
+    // running, the application does not take part, or nothing has the focus.
+    virtual std::optional<AccessibleElement> focusedElement(qint32 pid) = 0;
+    // Replaces the element's selection with the text, or inserts it at the caret. False when the
+    // element is gone, is not editable text, or refused.
+    virtual bool insertText(const AccessibleElement& element, const QString& text) = 0;
+
+    // AT-SPI when the session has a bus for it, otherwise a service that finds nothing.
+    // QUIBLO_ACCESSIBILITY=none turns it off.
+    static std::unique_ptr<Accessibility> forSession();
+};
+
+// For sessions without an accessibility service.
+class NullAccessibility : public Accessibility {
+public:
+    std::optional<AccessibleElement> focusedElement(qint32) override { return std::nullopt; }
+    bool insertText(const AccessibleElement&, const QString&) override { return false; }
+};

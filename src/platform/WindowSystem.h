@@ -1,0 +1,45 @@
+#pragma once
+
+#include "KeyEventSink.h"
+
+#include <QRect>
+#include <QtGlobal>
+
+#include <memory>
+#include <optional>
+
+// The window that has the keyboard focus on the desktop.
+struct ActiveWindow {
+    // 0 when the window does not say which process it belongs to.
+    qint32 pid = 0;
+    // The window system's own identifier; 0 when unknown.
+    quint64 window = 0;
+    // The window's outer frame in Qt's global coordinates (origin top-left, y downwards).
+    std::optional<QRect> frame;
+
+    bool operator==(const ActiveWindow&) const = default;
+};
+
+// The session's windows as far as typing into other applications needs them.
+class WindowSystem {
+public:
+    virtual ~WindowSystem() = default;
+
+    virtual std::optional<ActiveWindow> activeWindow() = 0;
+    // Another client holds the keyboard (a password prompt, a screen locker): typed keys would go there.
+    virtual bool secureInputActive() = 0;
+    // A sink that types into the given window while it stays active; absent when the session cannot
+    // synthesize key events.
+    virtual std::unique_ptr<KeyEventSink> keyEventSink(quint64 window) = 0;
+
+    // X11 when a display can be opened, otherwise a session that has no windows for us.
+    // QUIBLO_WINDOW_SYSTEM=none turns it off.
+    static std::unique_ptr<WindowSystem> forSession();
+};
+
+class NullWindowSystem : public WindowSystem {
+public:
+    std::optional<ActiveWindow> activeWindow() override { return std::nullopt; }
+    bool secureInputActive() override { return false; }
+    std::unique_ptr<KeyEventSink> keyEventSink(quint64) override { return nullptr; }
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "WindowSystem.h"
+
+#include <memory>
+
+struct _XDisplay;
+
+// EWMH's active window, a foreign keyboard grab as secure input, and XTest for typing. Uses a
+// connection of its own, apart from Qt's.
+class X11WindowSystem : public WindowSystem {
+public:
+    // Absent when no display can be opened.
+    static std::unique_ptr<X11WindowSystem> open();
+
+    std::optional<ActiveWindow> activeWindow() override;
+    bool secureInputActive() override;
+    std::unique_ptr<KeyEventSink> keyEventSink(quint64 window) override;
+
+    bool hasXTest() const { return hasXTest_; }
+    // Whether typed keys would reach the window now.
+    bool hasKeyboardFocus(quint64 window);
+
+private:
+    explicit X11WindowSystem(std::shared_ptr<_XDisplay> display);
+
+    std::shared_ptr<_XDisplay> display_;
+    bool hasXTest_ = false;
+};

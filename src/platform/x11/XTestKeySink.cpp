@@ -1,0 +1,313 @@
+#include "XTestKeySink.h"
+
+#include "X11ErrorTrap.h"
+#include "X11Properties.h"
+
+#include <QList>
+#include <QString>
+
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <poll.h>
+#include <set>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+constexpr KeySym unicodeKeysymBase = 0x01000000;
+
+// The keysym that produces a character: Latin-1 and a few others have legacy keysyms, the rest use
+// the Unicode range. Control characters other than line breaks and tabs are not text and are dropped.
+KeySym keysymFor(char32_t c) {
+    if (c == '\n' || c == '\r') return XK_Return;
+    if (c == '\t') return XK_Tab;
+    if (c < 0x20 || (c >= 0x7f && c < 0xa0)) return NoSymbol;
+    if (c <= 0xff) return c;
+    if (c == 0x20ac) return XK_EuroSign;
+    return unicodeKeysymBase + c;
+}
+
+// A keymap may hold a Latin-1 character under its Unicode keysym.
+KeySym normalised(KeySym sym) {
+    if (sym >= unicodeKeysymBase + 0x20 && sym <= unicodeKeysymBase + 0xff) return sym - unicodeKeysymBase;
+    return sym;
+}
+
+struct Stroke {
+    KeyCode code = 0;
+    bool shift = false;
+};
+
+struct Keymap {
+    std::unordered_map<KeySym, Stroke> strokes;
+    // Keycodes with no keysym at all.
+    std::vector<KeyCode> unused;
+    // Keycodes we remapped that still hold what we gave them.
+    std::map<KeyCode, KeySym> ours;
+    KeyCode shift = 0;
+};
+
+struct XkbMap {
+    explicit XkbMap(Display* display)
+        : desc(XkbGetMap(display, XkbKeyTypesMask | XkbKeySymsMask, XkbUseCoreKbd)) {}
+    ~XkbMap() {
+        if (desc) XkbFreeKeyboard(desc, 0, True);
+    }
+    XkbMap(const XkbMap&) = delete;
+    XkbMap& operator=(const XkbMap&) = delete;
+
+    bool empty(KeyCode code) const {
+        const KeySym* syms = XkbKeySymsPtr(desc, code);
+        return std::all_of(syms, syms + XkbKeyNumSyms(desc, code), [](KeySym s) { return s == NoSymbol; });
+    }
+    KeySym first(KeyCode code) const {
+        return XkbKeyNumSyms(desc, code) > 0 ? XkbKeySym(desc, code, 0) : NoSymbol;
+    }
+
+    XkbDescPtr desc;
+};
+
+Keymap readKeymap(Display* display, const XkbMap& map,
+                  const std::map<unsigned char, unsigned long>& remapped) {
+    Keymap keymap;
+    XkbDescPtr xkb = map.desc;
+    keymap.shift = XKeysymToKeycode(display, XK_Shift_L);
+    XkbStateRec state{};
+    XkbGetState(display, XkbUseCoreKbd, &state);
+    // Caps Lock and the active group change what a key types; pressed modifiers are the user's and
+    // are left alone.
+    const unsigned base = XkbBuildCoreState(state.locked_mods, state.group);
+
+    std::vector<KeyCode> candidates;
+    for (int code = xkb->min_key_code; code <= xkb->max_key_code; ++code) {
+        const auto key = KeyCode(code);
+        const auto own = remapped.find(key);
+        if (own != remapped.end()) {
+            if (map.first(key) == own->second) keymap.ours[key] = own->second;
+            continue;
+        }
+        // Keycode 8 stands for no key in the evdev numbering; clients may drop it.
+        if (map.empty(key)) {
+            if (code > 8) keymap.unused.push_back(key);
+            continue;
+        }
+        candidates.push_back(key);
+    }
+    for (const bool shift : {false, true}) {
+        if (shift && keymap.shift == 0) break;
+        for (const KeyCode code : candidates) {
+            KeySym sym = NoSymbol;
+            unsigned consumed = 0;
+            if (!XkbTranslateKeyCode(xkb, code, base | (shift ? ShiftMask : 0), &consumed, &sym)) continue;
+            if (sym != NoSymbol) keymap.strokes.try_emplace(normalised(sym), Stroke{code, shift});
+        }
+    }
+    return keymap;
+}
+
+// One request for all keys, so that clients fetch the keymap once per change rather than once per key.
+// `sym` NoSymbol empties the key.
+bool changeKeys(Display* display, XkbMap& map, const std::vector<std::pair<KeyCode, KeySym>>& keys) {
+    if (keys.empty()) return true;
+    XkbMapChangesRec changes{};
+    for (const auto& [code, sym] : keys) {
+        int types[XkbNumKbdGroups] = {XkbOneLevelIndex};
+        if (XkbChangeTypesOfKey(map.desc, code, sym == NoSymbol ? 0 : 1, XkbGroup1Mask, types, nullptr) !=
+            Success)
+            return false;
+        if (sym == NoSymbol) continue;
+        KeySym* syms = XkbResizeKeySyms(map.desc, code, 1);
+        if (!syms) return false;
+        syms[0] = sym;
+    }
+    // The range is ours to set: a key whose type stays the same is not recorded as changed.
+    const auto [low, high] = std::minmax_element(keys.begin(), keys.end());
+    changes.changed = XkbKeySymsMask;
+    changes.first_key_sym = low->first;
+    changes.num_key_syms = high->first - low->first + 1;
+    return XkbChangeMap(display, map.desc, &changes);
+}
+
+} // namespace
+
+XTestKeySink::XTestKeySink(std::shared_ptr<_XDisplay> display, unsigned long window,
+                           std::chrono::milliseconds settle)
+    : display_(std::move(display)), window_(window), settle_(settle) {}
+
+XTestKeySink::~XTestKeySink() {
+    restoreKeymap();
+}
+
+bool XTestKeySink::post(const QString& piece) {
+    pending_ += piece;
+    return true;
+}
+
+bool XTestKeySink::finish() {
+    const QString text = std::exchange(pending_, QString());
+    const bool typed = type(text);
+    restoreKeymap();
+    return typed;
+}
+
+bool XTestKeySink::stillActive() {
+    if (window_ == 0) return false;
+    X11ErrorTrap trap(display_.get());
+    const bool active =
+        netActiveWindow(display_.get()) == window_ && hasKeyboardFocus(display_.get(), window_);
+    return active && !trap.failed();
+}
+
+bool XTestKeySink::type(const QString& text) {
+    Display* display = display_.get();
+    std::vector<KeySym> syms;
+    for (const char32_t c : text.toUcs4()) {
+        if (const KeySym sym = keysymFor(c); sym != NoSymbol) syms.push_back(sym);
+    }
+
+    X11ErrorTrap trap(display);
+    std::size_t position = 0;
+    while (position < syms.size()) {
+        // The user may switch windows or load another keymap while we type: look again each batch.
+        if (!stillActive()) return false;
+        XkbMap map(display);
+        if (!map.desc) return false;
+        const Keymap keymap = readKeymap(display, map, remapped_);
+
+        std::unordered_map<KeySym, KeyCode> assigned;
+        std::set<KeyCode> claimed;
+        std::vector<std::pair<KeyCode, KeySym>> changes;
+        std::vector<KeyCode> unused(keymap.unused.rbegin(), keymap.unused.rend());
+        std::size_t end = position;
+        for (; end < syms.size(); ++end) {
+            const KeySym sym = syms[end];
+            if (keymap.strokes.count(sym) || assigned.count(sym)) continue;
+            KeyCode code = 0;
+            for (const auto& [own, held] : keymap.ours) {
+                if (held == sym && !claimed.count(own)) code = own;
+            }
+            if (code == 0 && !unused.empty()) {
+                code = unused.back();
+                unused.pop_back();
+                changes.emplace_back(code, sym);
+            }
+            if (code == 0) {
+                for (const auto& [own, held] : keymap.ours) {
+                    if (!claimed.count(own)) {
+                        code = own;
+                        changes.emplace_back(code, sym);
+                        break;
+                    }
+                }
+            }
+            if (code == 0) break;
+            claimed.insert(code);
+            assigned[sym] = code;
+        }
+        // Not a single keycode to spare.
+        if (end == position) return false;
+
+        if (!changes.empty()) {
+            if (!changeKeys(display, map, changes)) return false;
+            for (const auto& [code, sym] : changes)
+                remapped_[code] = sym;
+        }
+        if (trap.failed()) return false;
+
+        for (std::size_t i = position; i < end; ++i) {
+            const auto stroke = keymap.strokes.find(syms[i]);
+            const Stroke key =
+                stroke != keymap.strokes.end() ? stroke->second : Stroke{assigned.at(syms[i]), false};
+            if (key.shift) XTestFakeKeyEvent(display, keymap.shift, True, CurrentTime);
+            XTestFakeKeyEvent(display, key.code, True, CurrentTime);
+            XTestFakeKeyEvent(display, key.code, False, CurrentTime);
+            if (key.shift) XTestFakeKeyEvent(display, keymap.shift, False, CurrentTime);
+        }
+        if (trap.failed()) return false;
+        // Clients translate keycodes with the keymap they fetch on notice of a change; it must still
+        // be this one when they do.
+        if (!assigned.empty()) waitForTarget(end == syms.size());
+        position = end;
+    }
+    return true;
+}
+
+bool XTestKeySink::targetAnswersPing() {
+    if (answersPing_) return *answersPing_;
+    Display* display = display_.get();
+    answersPing_ = false;
+    Atom* protocols = nullptr;
+    int count = 0;
+    if (window_ != 0 && XGetWMProtocols(display, window_, &protocols, &count)) {
+        const Atom ping = XInternAtom(display, "_NET_WM_PING", False);
+        answersPing_ = std::find(protocols, protocols + count, ping) != protocols + count;
+        XFree(protocols);
+    }
+    if (*answersPing_)
+        XSelectInput(display, DefaultRootWindow(display), StructureNotifyMask | SubstructureNotifyMask);
+    return *answersPing_;
+}
+
+// Clients handle their events in order: once the target answers a ping sent after the keys, it has
+// translated them, with the keymap that was current when it saw the change.
+void XTestKeySink::waitForTarget(bool last) {
+    Display* display = display_.get();
+    XSync(display, False);
+    if (!targetAnswersPing()) {
+        // Xlib clients (xterm) fetch a changed keymap only when they next look a key up, which a busy
+        // client may do late. Undoing the last change can wait longer: it is one wait per text.
+        std::this_thread::sleep_for(last ? settle_ * 10 : settle_);
+        return;
+    }
+    const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+    const Atom ping = XInternAtom(display, "_NET_WM_PING", False);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window_;
+    event.xclient.message_type = protocols;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(ping);
+    event.xclient.data.l[1] = ++pings_;
+    event.xclient.data.l[2] = long(window_);
+    XSendEvent(display, window_, False, NoEventMask, &event);
+    XFlush(display);
+
+    // A hung client gets no more than this; then the keymap moves on.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(1000);
+    while (std::chrono::steady_clock::now() < deadline) {
+        while (XPending(display)) {
+            XNextEvent(display, &event);
+            if (event.type == ClientMessage && event.xclient.message_type == protocols &&
+                Atom(event.xclient.data.l[0]) == ping && event.xclient.data.l[1] == pings_)
+                return;
+        }
+        pollfd connection{ConnectionNumber(display), POLLIN, 0};
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        poll(&connection, 1, int(std::max<long>(left.count(), 0)));
+    }
+}
+
+void XTestKeySink::restoreKeymap() {
+    if (remapped_.empty()) return;
+    Display* display = display_.get();
+    X11ErrorTrap trap(display);
+    XkbMap map(display);
+    std::vector<std::pair<KeyCode, KeySym>> empty;
+    if (map.desc) {
+        for (const auto& [code, sym] : remapped_) {
+            // A keymap the user loaded meanwhile owns the keycode now.
+            if (map.first(code) == sym) empty.emplace_back(code, NoSymbol);
+        }
+        if (!empty.empty()) changeKeys(display, map, empty);
+    }
+    remapped_.clear();
+    XSync(display, False);
+}
