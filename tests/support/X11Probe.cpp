@@ -1,0 +1,91 @@
+#include "X11Probe.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+namespace {
+
+Display* asDisplay(void* display) {
+    return static_cast<Display*>(display);
+}
+
+} // namespace
+
+X11Probe::X11Probe() : display_(XOpenDisplay(nullptr)) {}
+
+X11Probe::~X11Probe() {
+    if (display_) XCloseDisplay(asDisplay(display_));
+}
+
+X11Probe::Window X11Probe::activeWindow() const {
+    const QList<Window> windows = windowList(DefaultRootWindow(asDisplay(display_)), "_NET_ACTIVE_WINDOW");
+    return windows.isEmpty() ? 0 : windows.first();
+}
+
+X11Probe::Window X11Probe::inputFocus() const {
+    ::Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(asDisplay(display_), &focus, &revert);
+    return focus;
+}
+
+QList<X11Probe::Window> X11Probe::clientList() const {
+    return windowList(DefaultRootWindow(asDisplay(display_)), "_NET_CLIENT_LIST");
+}
+
+bool X11Probe::overrideRedirect(Window window) const {
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(asDisplay(display_), window, &attributes)) return false;
+    return attributes.override_redirect;
+}
+
+QString X11Probe::name(Window window) const {
+    char* name = nullptr;
+    if (!XFetchName(asDisplay(display_), window, &name) || !name) return {};
+    const QString result = QString::fromLocal8Bit(name);
+    XFree(name);
+    return result;
+}
+
+void X11Probe::activate(Window window) {
+    Display* display = asDisplay(display_);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+    event.xclient.format = 32;
+    // Source 2: a pager, which window managers obey without focus-stealing checks.
+    event.xclient.data.l[0] = 2;
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
+    XFlush(display);
+}
+
+void X11Probe::click(QPoint global) {
+    Display* display = asDisplay(display_);
+    XTestFakeMotionEvent(display, -1, global.x(), global.y(), CurrentTime);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XFlush(display);
+}
+
+QList<X11Probe::Window> X11Probe::windowList(Window window, const char* property) const {
+    Display* display = asDisplay(display_);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    QList<Window> result;
+    if (XGetWindowProperty(display, window, XInternAtom(display, property, False), 0, 1024, False, XA_WINDOW,
+                           &type, &format, &count, &after, &data) == Success &&
+        data) {
+        const auto* windows = reinterpret_cast<const unsigned long*>(data);
+        for (unsigned long i = 0; i < count; ++i)
+            result.append(windows[i]);
+        XFree(data);
+    }
+    return result;
+}
