@@ -266,6 +266,11 @@ public:
 
     void start(Request request) {
         ws.binary(false);
+        // The client's close frame is recorded when it arrives, whoever started the closing.
+        ws.control_callback([this](websocket::frame_type kind, beast::string_view) {
+            if (kind != websocket::frame_type::close) return;
+            server->locked([&] { server->sockets[record].closeCode = ws.reason().code; });
+        });
         ws.async_accept(request, [self = this->shared_from_this()](beast::error_code error) {
             if (error) return;
             self->server->locked([&] { self->server->sockets[self->record].upgraded = true; });
@@ -302,11 +307,7 @@ private:
 
     void received(beast::error_code error) {
         if (error) {
-            server->locked([&] {
-                SocketRecord& entry = server->sockets[record];
-                entry.ended = true;
-                if (error == websocket::error::closed) entry.closeCode = ws.reason().code;
-            });
+            server->locked([&] { server->sockets[record].ended = true; });
             return;
         }
         const FakeOpenAI::Frame frame{bytes(beast::buffers_to_string(buffer.data())), ws.got_binary()};
@@ -487,7 +488,8 @@ private:
         http::async_write(
             *stream, response, [self = this->shared_from_this()](beast::error_code error, size_t) {
                 if (error) return;
-                self->server->locked([&] { self->server->requests[self->index].answered = true; });
+                if (!self->upgrading)
+                    self->server->locked([&] { self->server->requests[self->index].answered = true; });
                 if (self->response.keep_alive()) {
                     self->read();
                 } else {
