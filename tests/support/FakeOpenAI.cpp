@@ -268,8 +268,7 @@ public:
         ws.binary(false);
         // The client's close frame is recorded when it arrives, whoever started the closing.
         ws.control_callback([this](websocket::frame_type kind, beast::string_view) {
-            if (kind != websocket::frame_type::close) return;
-            server->locked([&] { server->sockets[record].closeCode = ws.reason().code; });
+            if (kind == websocket::frame_type::close) noteClose();
         });
         ws.async_accept(request, [self = this->shared_from_this()](beast::error_code error) {
             if (error) return;
@@ -307,6 +306,7 @@ private:
 
     void received(beast::error_code error) {
         if (error) {
+            noteClose();
             server->locked([&] { server->sockets[record].ended = true; });
             return;
         }
@@ -335,6 +335,11 @@ private:
         read();
     }
 
+    void noteClose() {
+        if (ws.reason().code == websocket::close_code::none) return;
+        server->locked([&] { server->sockets[record].closeCode = ws.reason().code; });
+    }
+
     void pump() {
         if (busy || outbox.empty()) return;
         busy = true;
@@ -349,7 +354,12 @@ private:
             self->pump();
         };
         if (auto* code = std::get_if<std::uint16_t>(&item)) {
-            ws.async_close(websocket::close_reason(*code), done);
+            // When both ends close at once, the client's code arrives inside this handshake.
+            ws.async_close(websocket::close_reason(*code),
+                           [self = this->shared_from_this(), done](beast::error_code error) {
+                               self->noteClose();
+                               done(error);
+                           });
             return;
         }
         auto frame = std::make_shared<FakeOpenAI::Frame>(std::get<FakeOpenAI::Frame>(std::move(item)));
