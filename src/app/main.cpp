@@ -1,9 +1,7 @@
-#include "KeyModel.h"
-#include "KeychainStore.h"
-#include "Preferences.h"
-#include "VoiceSettings.h"
+#include "AppDelegate.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -11,12 +9,7 @@ int main(int argc, char** argv) {
     // A tray utility: closing the settings or About window never quits.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    Preferences preferences(Preferences::defaultPath(), QApplication::arguments());
-    Defaults::registerDefaults(preferences, preferredLanguages());
-
-    KeychainStore keychain = KeychainStore::application();
-    KeyModel keyModel(keychain);
-    KeyModel::setShared(&keyModel);
-
+    AppDelegate delegate(QApplication::arguments());
+    QTimer::singleShot(0, &delegate, &AppDelegate::launch);
     return app.exec();
 }

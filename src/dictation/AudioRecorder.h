@@ -17,6 +17,7 @@
 // Records one microphone through the sound server's Pulse protocol (PulseAudio, or PipeWire's Pulse
 // service) as 16-bit mono PCM at 24 kHz, the server doing any conversion, and hands it out in chunks
 // of exactly 100 ms; the last chunk of a recording may be shorter. One recorder per dictation.
+// `start` and `stop` are virtual so that tests can stand in for the microphone.
 class AudioRecorder : public QObject {
     Q_OBJECT
 
@@ -35,10 +36,10 @@ public:
     // Records the source whose Pulse name is `microphoneId`, or the server's default source when the
     // id is empty or names no present source. Absent when recording has begun; otherwise the problem
     // (detail "no microphone" when the server has no usable source, else the server's error text).
-    [[nodiscard]] std::optional<OpenAIProblem> start(const QString& microphoneId);
+    [[nodiscard]] virtual std::optional<OpenAIProblem> start(const QString& microphoneId);
 
     // Hands out what is left as one shorter chunk. Once it returns, `onChunk` is not called again.
-    void stop();
+    virtual void stop();
 
     // The server's input sources in its order, without the monitors of outputs; empty when the server
     // cannot be reached.

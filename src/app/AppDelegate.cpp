@@ -1,0 +1,91 @@
+#include "AppDelegate.h"
+
+#include "AccentColors.h"
+#include "Accessibility.h"
+#include "AppearanceModel.h"
+#include "AudioRecorder.h"
+#include "DictationController.h"
+#include "HotkeyMonitor.h"
+#include "KeyModel.h"
+#include "KeychainStore.h"
+#include "NetworkThread.h"
+#include "OpenAI.h"
+#include "OpenAIClient.h"
+#include "Permissions.h"
+#include "PortalDesktopAppearance.h"
+#include "Preferences.h"
+#include "VoiceSettings.h"
+#include "WindowSystem.h"
+
+#include <QDBusConnection>
+#include <QProcessEnvironment>
+
+AppDelegate::AppDelegate(const QStringList& arguments, QObject* parent)
+    : QObject(parent), preferences(std::make_unique<Preferences>(Preferences::defaultPath(), arguments)),
+      keychain(std::make_unique<KeychainStore>(KeychainStore::application())),
+      keyModel(std::make_unique<KeyModel>(*keychain)), windows(WindowSystem::forSession()),
+      accessibility(Accessibility::forSession()), permissions(std::make_unique<Permissions>()),
+      network(std::make_unique<NetworkThread>()) {
+    KeyModel::setShared(keyModel.get());
+    // The API base is fixed for the whole run, so that a key never follows a later change of it.
+    openAI = std::make_unique<OpenAIClient>(
+        http, *network, OpenAI::apiBase(*preferences, QProcessEnvironment::systemEnvironment()),
+        Clock::system());
+    desktopAppearance = std::make_unique<PortalDesktopAppearance>(QDBusConnection::sessionBus());
+    appearance = std::make_unique<AppearanceModel>(*desktopAppearance);
+    hotkeys = std::make_unique<HotkeyMonitor>();
+    dictation = std::make_unique<DictationController>(DictationController::Services{
+        *preferences, keyModel->store(), *permissions, *windows, *accessibility, *openAI, *network,
+        Clock::system(), &hotkeys->tracker(), [] { return std::make_unique<AudioRecorder>(); }});
+    DictationController::setShared(dictation.get());
+}
+
+AppDelegate::~AppDelegate() {
+    DictationController::setShared(nullptr);
+    KeyModel::setShared(nullptr);
+}
+
+void AppDelegate::launch() {
+    Defaults::registerDefaults(*preferences, preferredLanguages());
+
+    appearance->apply(appearanceFromRawValue(preferences->value(PreferenceKey::appearance)));
+    applyAppearance();
+    QObject::connect(appearance.get(), &AppearanceModel::darkChanged, this, &AppDelegate::applyAppearance);
+    QObject::connect(appearance.get(), &AppearanceModel::reduceMotionChanged, this,
+                     &AppDelegate::applyAppearance);
+
+    hotkeys->apply(VoiceSettings::read(*preferences));
+    DictationController* controller = dictation.get();
+    hotkeys->onCommand = [controller](const ShortcutCommand& command) {
+        switch (command.kind) {
+        case ShortcutCommand::Kind::start:
+            controller->start(command.action);
+            break;
+        case ShortcutCommand::Kind::finish:
+            controller->finish();
+            break;
+        case ShortcutCommand::Kind::cancel:
+            controller->cancel(0.1);
+            break;
+        case ShortcutCommand::Kind::abandon:
+            controller->cancel(0);
+            break;
+        }
+    };
+    permissions->askAccessibilityOnce(*preferences);
+    // Without a readable keyboard the monitor stays off; the settings page can try again.
+    hotkeys->start();
+
+    QObject::connect(preferences.get(), &Preferences::changed, this, [this] {
+        hotkeys->apply(VoiceSettings::read(*preferences));
+        appearance->apply(appearanceFromRawValue(preferences->value(PreferenceKey::appearance)));
+    });
+}
+
+void AppDelegate::applyAppearance() {
+    CapsuleController& capsule = dictation->capsule();
+    capsule.setDark(appearance->dark());
+    capsule.setReduceMotion(appearance->reduceMotion());
+    capsule.setAccentColor(appearance->accent());
+    capsule.setAccentTextColor(appearance->accentText());
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+
+class Accessibility;
+class AppearanceModel;
+class DesktopAppearance;
+class DictationController;
+class HotkeyMonitor;
+class KeyModel;
+class KeychainStore;
+class NetworkThread;
+class OpenAIClient;
+class Permissions;
+class Preferences;
+class WindowSystem;
+
+// The composition root: builds the process-wide instances once, hands each its collaborators, and
+// runs the launch steps in their fixed order. Lives for the whole process.
+class AppDelegate : public QObject {
+    Q_OBJECT
+
+public:
+    explicit AppDelegate(const QStringList& arguments, QObject* parent = nullptr);
+    ~AppDelegate() override;
+
+    // Runs once the event loop is up.
+    void launch();
+
+private:
+    void applyAppearance();
+
+    std::unique_ptr<Preferences> preferences;
+    std::unique_ptr<KeychainStore> keychain;
+    std::unique_ptr<KeyModel> keyModel;
+    std::unique_ptr<WindowSystem> windows;
+    std::unique_ptr<Accessibility> accessibility;
+    std::unique_ptr<Permissions> permissions;
+    std::unique_ptr<NetworkThread> network;
+    QNetworkAccessManager http;
+    std::unique_ptr<OpenAIClient> openAI;
+    std::unique_ptr<DesktopAppearance> desktopAppearance;
+    std::unique_ptr<AppearanceModel> appearance;
+    std::unique_ptr<HotkeyMonitor> hotkeys;
+    std::unique_ptr<DictationController> dictation;
+};

@@ -1,0 +1,444 @@
+#include "DictationController.h"
+
+#include "AudioRecorder.h"
+#include "FakeOpenAI.h"
+#include "FakeSecretStore.h"
+#include "FakeWindowSystem.h"
+#include "ManualClock.h"
+#include "MemoryPreferences.h"
+#include "NetworkThread.h"
+#include "OpenAIClient.h"
+#include "Permissions.h"
+#include "ShortcutTracker.h"
+
+#include <QNetworkAccessManager>
+#include <QTest>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString apiKey = QStringLiteral("sk-test-controller");
+
+// Stands in for the microphone: the test hands out the chunks. Its record outlives it.
+class FakeRecorder : public AudioRecorder {
+public:
+    struct Record {
+        FakeRecorder* live = nullptr;
+        QString microphone;
+        bool started = false;
+        bool stopped = false;
+    };
+
+    explicit FakeRecorder(Record& record, std::optional<OpenAIProblem> refusal)
+        : record(record), refusal(std::move(refusal)) {
+        record.live = this;
+    }
+    ~FakeRecorder() override { record.live = nullptr; }
+
+    std::optional<OpenAIProblem> start(const QString& id) override {
+        record.microphone = id;
+        if (refusal) return refusal;
+        record.started = true;
+        return std::nullopt;
+    }
+    void stop() override { record.stopped = true; }
+
+private:
+    Record& record;
+    std::optional<OpenAIProblem> refusal;
+};
+
+QByteArray tone(double amplitude) {
+    QByteArray chunk(4800, Qt::Uninitialized);
+    for (int i = 0; i < 2400; ++i) {
+        const auto sample = qint16(amplitude * std::sin(2 * M_PI * 440 * i / 24000.0));
+        qToLittleEndian(sample, chunk.data() + 2 * i);
+    }
+    return chunk;
+}
+
+FakeOpenAI::HttpAnswer status(int code, const QByteArray& errorCode = "server_error") {
+    FakeOpenAI::HttpAnswer answer;
+    answer.status = code;
+    answer.body = R"({"error":{"message":"it failed","code":")" + errorCode + R"("}})";
+    return answer;
+}
+
+FakeOpenAI::HttpAnswer never() {
+    FakeOpenAI::HttpAnswer answer;
+    answer.never = true;
+    return answer;
+}
+
+FakeOpenAI::Options serverOptions() {
+    FakeOpenAI::Options options;
+    options.key = apiKey;
+    options.transcription = QStringLiteral("Final words.");
+    return options;
+}
+
+class DictationControllerTest : public testing::Test {
+protected:
+    DictationControllerTest() {
+        keys.value = apiKey;
+        windows.active = ActiveWindow{4242, 77, QRect(10, 10, 400, 300)};
+        FakeOpenAI::Realtime realtime;
+        realtime.transcripts = {QStringLiteral("live words")};
+        server.setRealtime(realtime);
+        tracker.active = VoiceAction::dictate;
+    }
+
+    DictationController& controller() {
+        if (!made) {
+            made = std::make_unique<DictationController>(DictationController::Services{
+                preferences, keys, permissions, windows, accessibility, client, network, clock, &tracker,
+                [this] {
+                    recorders.push_back(std::make_unique<FakeRecorder::Record>());
+                    return std::make_unique<FakeRecorder>(*recorders.back(), refusal);
+                }});
+        }
+        return *made;
+    }
+    CapsuleModel& capsule() { return *controller().capsule().model(); }
+    FakeRecorder::Record* recorder() { return recorders.empty() ? nullptr : recorders.back().get(); }
+
+    static bool eventually(const std::function<bool()>& condition, int ms = 10000) {
+        return QTest::qWaitFor(condition, ms);
+    }
+    void speak(int loud, int quiet = 0) {
+        for (int i = 0; i < loud; ++i)
+            recorder()->live->onChunk(tone(12000));
+        for (int i = 0; i < quiet; ++i)
+            recorder()->live->onChunk(tone(0));
+        QCoreApplication::processEvents();
+    }
+    // Started, recording and connected.
+    void startListening(VoiceAction action = VoiceAction::dictate) {
+        controller().start(action);
+        ASSERT_TRUE(eventually([&] { return recorder() && recorder()->started; }));
+        ASSERT_TRUE(eventually(
+            [&] { return !server.sockets().isEmpty() && server.sockets()[0].received.size() >= 1; }));
+        QTest::qWait(50);
+    }
+    QString typed() const { return windows.typed.pieces.join(QString()); }
+    bool idle() { return !controller().running().has_value(); }
+    bool faded() { return idle() && capsule().phase() == CapsuleModel::Phase::hidden; }
+    QList<QByteArray> realtimeTypes(int socket = 0) const {
+        QList<QByteArray> types;
+        for (const auto& frame : server.sockets().value(socket).received) {
+            const int at = frame.data.indexOf("\"type\":\"");
+            types.append(frame.data.mid(at + 8, frame.data.indexOf('"', at + 8) - at - 8));
+        }
+        return types;
+    }
+    // The audio of every append, in the order sent.
+    QByteArray streamed(int socket = 0) const {
+        QByteArray audio;
+        for (const auto& frame : server.sockets().value(socket).received) {
+            const int at = frame.data.indexOf("\"audio\":\"");
+            if (at < 0) continue;
+            audio += QByteArray::fromBase64(frame.data.mid(at + 9, frame.data.indexOf('"', at + 9) - at - 9));
+        }
+        return audio;
+    }
+    qsizetype transcriptionRequests() const {
+        qsizetype count = 0;
+        for (const auto& request : server.requests())
+            count += request.target.endsWith("/transcriptions");
+        return count;
+    }
+
+    FakeOpenAI server{serverOptions()};
+    MemoryPreferences preferences;
+    FakeSecretStore keys;
+    Permissions permissions;
+    FakeWindowSystem windows;
+    FakeAccessibility accessibility;
+    NetworkThread network;
+    QNetworkAccessManager http;
+    ManualClock clock;
+    OpenAIClient client{http, network, QUrl(server.base()), clock};
+    ShortcutTracker tracker;
+    std::optional<OpenAIProblem> refusal;
+    std::vector<std::unique_ptr<FakeRecorder::Record>> recorders;
+    std::unique_ptr<DictationController> made;
+};
+
+TEST_F(DictationControllerTest, TypesTheFinalPassAndStreamsTheRecording) {
+    preferences.setValue(PreferenceKey::microphone, QStringLiteral("vmic"));
+    controller().start(VoiceAction::dictate);
+    EXPECT_EQ(capsule().phase(), CapsuleModel::Phase::listening);
+    ASSERT_TRUE(eventually([&] { return recorder() && recorder()->started; }));
+    EXPECT_EQ(recorder()->microphone, "vmic");
+    // Audio recorded while the connection opens goes out as one backlog append.
+    speak(3);
+    ASSERT_TRUE(eventually([&] { return streamed().size() == 3 * 4800; }));
+    speak(2);
+    controller().finish();
+    EXPECT_TRUE(recorder()->stopped);
+
+    ASSERT_TRUE(eventually([&] { return faded(); }));
+    EXPECT_EQ(typed(), "Final words.");
+    EXPECT_FALSE(tracker.active.has_value());
+    ASSERT_TRUE(eventually([&] { return server.sockets()[0].ended; }));
+    EXPECT_EQ(server.sockets()[0].closeCode, 1000);
+    EXPECT_EQ(streamed(), tone(12000).repeated(5));
+    EXPECT_EQ(realtimeTypes().last(), "input_audio_buffer.commit");
+    // The whole recording, and nothing else, went to the final pass.
+    ASSERT_EQ(transcriptionRequests(), 1);
+    EXPECT_EQ(server.requests().back().audio.size(), 5 * 4800);
+}
+
+TEST_F(DictationControllerTest, LiveTextStandsInWhenTheFinalPassGivesNothing) {
+    struct Case {
+        const char* name;
+        std::optional<FakeOpenAI::HttpAnswer> finalPass;
+        std::chrono::milliseconds advance;
+    };
+    const Case cases[] = {
+        {"fails", status(500), 0ms},
+        {"empty", FakeOpenAI::HttpAnswer{200, R"({"text":"  "})"}, 0ms},
+        {"never answers", never(), 20s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.setAnswer("/v1/audio/transcriptions", *c.finalPass);
+        windows.typed.pieces.clear();
+        startListening();
+        speak(5);
+        controller().finish();
+        ASSERT_TRUE(eventually(
+            [&] { return realtimeTypes(int(recorders.size()) - 1).contains("input_audio_buffer.commit"); }));
+        QTest::qWait(200);
+        clock.advance(c.advance);
+        ASSERT_TRUE(eventually([&] { return faded(); }));
+        EXPECT_EQ(typed(), "live words");
+    }
+}
+
+TEST_F(DictationControllerTest, FailuresEndOnACardThatKeepsWhatWasHeard) {
+    // Both transcripts fail with nothing heard: the final pass's problem is shown.
+    FakeOpenAI::Realtime refused;
+    refused.refuseStatus = 500;
+    server.setRealtime(refused);
+    server.setAnswer("/v1/audio/transcriptions", status(503));
+    controller().start(VoiceAction::dictate);
+    ASSERT_TRUE(eventually([&] { return recorder() && recorder()->started; }));
+    speak(3);
+    ASSERT_TRUE(eventually([&] { return !server.sockets().isEmpty(); }));
+    QTest::qWait(100);
+    controller().finish();
+    ASSERT_TRUE(eventually([&] { return capsule().phase() == CapsuleModel::Phase::error; }));
+    EXPECT_EQ(capsule().problem()->kind, ProblemKind::server);
+    EXPECT_EQ(capsule().problem()->status, 503);
+    EXPECT_TRUE(idle());
+    EXPECT_EQ(typed(), "");
+
+    // A refused upgrade of the realtime connection alone is not fatal.
+    server.setAnswer("/v1/audio/transcriptions", FakeOpenAI::HttpAnswer{});
+    controller().start(VoiceAction::dictate);
+    EXPECT_FALSE(capsule().problem().has_value()) << "a new start clears the card";
+    ASSERT_TRUE(eventually([&] { return recorders.size() == 2 && recorder()->started; }));
+    speak(3);
+    QTest::qWait(100);
+    controller().finish();
+    ASSERT_TRUE(eventually([&] { return faded(); }));
+    EXPECT_EQ(typed(), "Final words.");
+}
+
+TEST_F(DictationControllerTest, AKeyTheServiceRefusesStopsTheDictation) {
+    // The live words heard before the refusal are offered for copying.
+    FakeOpenAI::Realtime realtime;
+    realtime.transcripts = {QStringLiteral("heard so far")};
+    server.setRealtime(realtime);
+    startListening();
+    speak(5, 8);
+    ASSERT_TRUE(eventually([&] { return capsule().words() == "heard so far"; }));
+    server.send(
+        FakeOpenAI::event(R"({"type":"error","error":{"code":"rate_limit_exceeded","message":"slow"}})"));
+    ASSERT_TRUE(eventually([&] { return capsule().phase() == CapsuleModel::Phase::error; }));
+    EXPECT_EQ(capsule().problem()->kind, ProblemKind::rateLimit);
+    EXPECT_EQ(capsule().textToCopy(), "heard so far");
+    EXPECT_TRUE(recorder()->stopped);
+    EXPECT_TRUE(idle());
+    // Nothing of the failed dictation arrives later.
+    QTest::qWait(300);
+    EXPECT_EQ(typed(), "");
+
+    keys.value = QStringLiteral("sk-wrong");
+    controller().start(VoiceAction::dictate);
+    ASSERT_TRUE(eventually([&] { return capsule().phase() == CapsuleModel::Phase::error; }));
+    EXPECT_EQ(capsule().problem()->kind, ProblemKind::badKey);
+    EXPECT_TRUE(idle());
+}
+
+TEST_F(DictationControllerTest, NoKeyOrNoMicrophoneShowsTheirCard) {
+    keys.value.reset();
+    controller().start(VoiceAction::dictate);
+    EXPECT_EQ(capsule().problem(), OpenAIProblem{ProblemKind::noKey});
+    EXPECT_EQ(capsule().phase(), CapsuleModel::Phase::error);
+    EXPECT_TRUE(idle());
+    EXPECT_TRUE(recorders.empty());
+
+    keys.value = apiKey;
+    refusal =
+        OpenAIProblem{ProblemKind::noMicrophone, std::nullopt, std::nullopt, QStringLiteral("no microphone")};
+    controller().start(VoiceAction::dictate);
+    ASSERT_TRUE(eventually([&] { return capsule().phase() == CapsuleModel::Phase::error; }));
+    EXPECT_EQ(capsule().problem(), (OpenAIProblem{ProblemKind::noMicrophone, std::nullopt, std::nullopt,
+                                                  QStringLiteral("no microphone")}));
+    EXPECT_TRUE(idle());
+    EXPECT_TRUE(server.sockets().isEmpty());
+
+    refusal.reset();
+    permissions.microphoneProbe = [](std::function<void(bool)> answer) { answer(false); };
+    controller().start(VoiceAction::dictate);
+    ASSERT_TRUE(eventually([&] { return idle(); }));
+    EXPECT_EQ(capsule().problem(), OpenAIProblem{ProblemKind::noMicrophone});
+}
+
+TEST_F(DictationControllerTest, ShortOrUnansweredStartsEndWithNothingTyped) {
+    // A tap: less than 0.1 s of audio needs no final pass.
+    startListening();
+    recorder()->live->onChunk(QByteArray(2400, '\0'));
+    QCoreApplication::processEvents();
+    controller().finish();
+    ASSERT_TRUE(eventually([&] { return faded(); }));
+    EXPECT_EQ(transcriptionRequests(), 0);
+
+    // Released before the microphone answered: it ends at once instead of waiting for nothing.
+    std::function<void(bool)> pending;
+    permissions.microphoneProbe = [&](std::function<void(bool)> answer) { pending = std::move(answer); };
+    controller().start(VoiceAction::dictate);
+    controller().finish();
+    ASSERT_TRUE(eventually([&] { return faded(); }));
+    pending(true);
+    QTest::qWait(100);
+    EXPECT_EQ(recorders.size(), 1u);
+    EXPECT_EQ(typed(), "");
+}
+
+TEST_F(DictationControllerTest, TranslatesBeforeTyping) {
+    FakeOpenAI::HttpAnswer translation;
+    translation.body =
+        R"({"output":[{"type":"message","content":[{"type":"output_text","text":"Τελικές λέξεις."}]}]})";
+    server.setAnswer("/v1/responses", translation);
+    startListening(VoiceAction::translate);
+    speak(5);
+    controller().finish();
+    ASSERT_TRUE(eventually([&] { return faded() || capsule().phase() == CapsuleModel::Phase::error; }));
+    EXPECT_EQ(typed(), "Τελικές λέξεις.");
+}
+
+TEST_F(DictationControllerTest, AFailedTranslationOffersTheTranscriptForCopying) {
+    server.setAnswer("/v1/responses", status(429, "insufficient_quota"));
+    FakeOpenAI::Realtime silent;
+    silent.onCommit = [](int) { return QList<FakeOpenAI::Frame>{}; };
+    server.setRealtime(silent);
+    startListening(VoiceAction::translate);
+    speak(5);
+    controller().finish();
+    ASSERT_TRUE(eventually([&] { return capsule().phase() == CapsuleModel::Phase::error; }));
+    EXPECT_EQ(capsule().problem()->kind, ProblemKind::quota);
+    EXPECT_EQ(capsule().textToCopy(), "Final words.");
+    EXPECT_EQ(typed(), "");
+}
+
+TEST_F(DictationControllerTest, EscDuringTranslationTypesNothing) {
+    FakeOpenAI::HttpAnswer slow;
+    slow.delay = 1500ms;
+    server.setAnswer("/v1/responses", slow);
+    startListening(VoiceAction::translate);
+    speak(5);
+    controller().finish();
+    ASSERT_TRUE(eventually([&] {
+        for (const auto& request : server.requests())
+            if (request.target == "/v1/responses") return true;
+        return false;
+    }));
+    controller().cancel(0.1);
+    EXPECT_TRUE(idle());
+    QTest::qWait(2000);
+    EXPECT_EQ(typed(), "");
+    EXPECT_EQ(capsule().phase(), CapsuleModel::Phase::hidden);
+}
+
+TEST_F(DictationControllerTest, ALateResultNeverReachesTheNextDictation) {
+    FakeOpenAI::HttpAnswer slow;
+    slow.delay = 800ms;
+    slow.body = R"({"text":"Old words."})";
+    server.setAnswer("/v1/audio/transcriptions", slow);
+    startListening();
+    speak(5);
+    controller().finish();
+    controller().cancel(0);
+    server.setAnswer("/v1/audio/transcriptions", never());
+    controller().start(VoiceAction::dictate);
+    ASSERT_TRUE(eventually([&] { return recorders.size() == 2 && recorder()->started; }));
+    QTest::qWait(1200);
+    EXPECT_EQ(typed(), "");
+    EXPECT_TRUE(controller().running().has_value());
+    EXPECT_EQ(capsule().phase(), CapsuleModel::Phase::listening);
+}
+
+TEST_F(DictationControllerTest, TextThatCannotBeTypedGoesOnTheCopyCard) {
+    struct Case {
+        const char* name;
+        std::function<void(FakeWindowSystem&)> desktop;
+    };
+    const Case cases[] = {
+        {"focus moved elsewhere",
+         [](FakeWindowSystem& w) {
+             w.active = ActiveWindow{5151, 99, std::nullopt};
+         }},
+        {"typing refused", [](FakeWindowSystem& w) { w.canType = false; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        windows.active = ActiveWindow{4242, 77, QRect(10, 10, 400, 300)};
+        windows.canType = true;
+        startListening();
+        speak(5);
+        c.desktop(windows);
+        controller().finish();
+        ASSERT_TRUE(eventually([&] { return capsule().phase() == CapsuleModel::Phase::error; }));
+        EXPECT_EQ(capsule().problem(), OpenAIProblem{ProblemKind::cantType});
+        EXPECT_EQ(capsule().textToCopy(), "Final words.");
+        EXPECT_EQ(typed(), "");
+        EXPECT_TRUE(idle());
+    }
+}
+
+TEST_F(DictationControllerTest, RepeatedCommandsAreHarmless) {
+    startListening();
+    controller().start(VoiceAction::translate);
+    EXPECT_EQ(controller().running(), VoiceAction::dictate);
+    speak(5);
+    controller().finish();
+    controller().finish();
+    ASSERT_TRUE(eventually([&] { return faded(); }));
+    EXPECT_EQ(typed(), "Final words.");
+    EXPECT_EQ(transcriptionRequests(), 1);
+    controller().finish();
+    controller().cancel(0.1);
+    EXPECT_EQ(typed(), "Final words.");
+}
+
+TEST_F(DictationControllerTest, AStartFromTheMenuWaitsAMomentAndBelongsToTheShortcut) {
+    tracker.reset();
+    controller().startFromMenu(VoiceAction::translate);
+    EXPECT_EQ(tracker.active, VoiceAction::translate);
+    EXPECT_TRUE(idle());
+    clock.advance(150ms);
+    EXPECT_EQ(controller().running(), VoiceAction::translate);
+    controller().cancel(0);
+    EXPECT_FALSE(tracker.active.has_value());
+}
+
+} // namespace
