@@ -54,7 +54,9 @@ protected:
     }
 
     void TearDown() override {
-        if (app) EXPECT_TRUE(app->running()) << "the app quit or crashed";
+        if (app) {
+            EXPECT_TRUE(app->running()) << "the app quit or crashed";
+        }
     }
 
     static DictationApp::Options options() {
