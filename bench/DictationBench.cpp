@@ -13,7 +13,8 @@
 //                 append the server received and the audio it carried (the backlog is recorded in real
 //                 time, so its first chunk was ready (chunks - 1) x 100 ms before it was sent)
 //   first_append  key press -> the first audio append reached the server
-//   idle_rss_mb   resident memory of the app at idle before the first dictation and after the last;
+//   idle_rss_mb   resident memory of the app at idle: before the first dictation, after it and after the
+//                 last;
 //   peak_rss_mb   its peak from the first dictation to the last.
 #include "DictationApp.h"
 #include "TypingTarget.h"
@@ -35,6 +36,7 @@
 #include <vector>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -83,6 +85,8 @@ public:
         pid_ = fork();
         if (pid_ == 0) {
             dup2(fds[1], 1);
+            const int null = open("/dev/null", O_WRONLY);
+            if (null >= 0) dup2(null, 2);
             close(fds[0]);
             close(fds[1]);
             // Line-buffered, so that each event is read when it happens.
@@ -167,6 +171,7 @@ void dictation(benchmark::State& state) {
     if (clearRefs.open(QIODevice::WriteOnly)) clearRefs.write("5");
     clearRefs.close();
 
+    double idleAfterFirst = 0;
     std::vector<double> typed, toRequest, afterAnswer, recordStream, firstChunk, firstAppend;
     for (auto _ : state) {
         for (int run = 0; run < dictations; ++run) {
@@ -217,6 +222,7 @@ void dictation(benchmark::State& state) {
             // The next run starts from idle.
             app.waitForCapsuleGone(5000);
             QThread::msleep(500);
+            if (run == 0) idleAfterFirst = statusMegabytes(app.pid(), "VmRSS");
         }
         state.SetIterationTime(median(typed) / 1000);
     }
@@ -235,6 +241,7 @@ void dictation(benchmark::State& state) {
     report("first_chunk", firstChunk);
     report("first_append", firstAppend);
     state.counters["idle_rss_mb_before"] = idleBefore;
+    state.counters["idle_rss_mb_after_first"] = idleAfterFirst;
     state.counters["idle_rss_mb_after"] = idleAfter;
     state.counters["peak_rss_mb"] = peak;
     XCloseDisplay(display);
