@@ -183,6 +183,9 @@ Item {
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         text: root.capsule.problemMessage
+                        // Read out by screen readers: the card says what went wrong only here.
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         color: root.textColor
                         font.pixelSize: 12
                         wrapMode: Text.Wrap

@@ -317,6 +317,7 @@ private:
         Realtime script;
         server->locked([&] {
             server->sockets[record].received << frame;
+            server->sockets[record].receivedAt << std::chrono::steady_clock::now();
             script = server->realtime;
         });
         if (type == QLatin1String("session.update")) {
@@ -402,6 +403,7 @@ private:
         const QByteArray target = bytes(request.target());
         const QByteArray path = target.first(target.contains('?') ? target.indexOf('?') : target.size());
         HttpRecord entry;
+        entry.receivedAt = std::chrono::steady_clock::now();
         entry.method = bytes(request.method_string());
         entry.target = target;
         entry.authorization = bytes(request[http::field::authorization]);
@@ -499,7 +501,10 @@ private:
             *stream, response, [self = this->shared_from_this()](beast::error_code error, size_t) {
                 if (error) return;
                 if (!self->upgrading)
-                    self->server->locked([&] { self->server->requests[self->index].answered = true; });
+                    self->server->locked([&] {
+                        self->server->requests[self->index].answered = true;
+                        self->server->requests[self->index].answeredAt = std::chrono::steady_clock::now();
+                    });
                 if (self->response.keep_alive()) {
                     self->read();
                 } else {

@@ -75,6 +75,9 @@ public:
         // The client closed the connection before the answer was written.
         bool abandoned = false;
         bool answered = false;
+        // When the whole request had arrived, and when its answer had been written.
+        std::chrono::steady_clock::time_point receivedAt{};
+        std::chrono::steady_clock::time_point answeredAt{};
     };
 
     struct SocketRecord {
@@ -82,6 +85,8 @@ public:
         QByteArray authorization;
         bool upgraded = false;
         QList<Frame> received;
+        // When each of `received` arrived.
+        QList<std::chrono::steady_clock::time_point> receivedAt;
         // Set when the client ended the connection: the close code it sent, or absent when it went
         // away without a close frame.
         bool ended = false;

@@ -7,6 +7,9 @@
 #include <QString>
 #include <QThread>
 
+#include <chrono>
+#include <optional>
+
 // A line edit in another process (the typing-helper program), and ways to wait for the desktop.
 class TypingTarget {
 public:
@@ -30,6 +33,14 @@ public:
         process_.write("text\n");
         const QString line = readLine();
         return line.startsWith("text:") ? line.mid(5) : QString();
+    }
+    // When the text last changed, on the steady clock shared by every process; absent before any change.
+    std::optional<std::chrono::steady_clock::time_point> lastChange() {
+        process_.write("changed\n");
+        const QString line = readLine();
+        const qint64 nanoseconds = line.startsWith("changed:") ? line.mid(8).toLongLong() : 0;
+        if (nanoseconds == 0) return std::nullopt;
+        return std::chrono::steady_clock::time_point(std::chrono::nanoseconds(nanoseconds));
     }
     void clear() {
         process_.write("clear\n");

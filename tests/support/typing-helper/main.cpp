@@ -1,6 +1,8 @@
 // A window of another process for typing tests.
 //   typing-helper [title]  shows a line edit; prints "ready <window id>", then answers commands on
-//                          stdin: "text" prints "text:" and the line edit's text, "clear" empties it.
+//                          stdin: "text" prints "text:" and the line edit's text, "clear" empties it,
+//                          "changed" prints "changed:" and the steady-clock time in nanoseconds of the
+//                          text's last change (0 when it has not changed).
 //   typing-helper --grab   holds a keyboard grab, as a password prompt does, until stdin closes.
 #include <QApplication>
 #include <QLineEdit>
@@ -8,6 +10,7 @@
 
 #include <X11/Xlib.h>
 
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -42,6 +45,13 @@ int main(int argc, char** argv) {
     edit.activateWindow();
     edit.setFocus();
 
+    long long changedAt = 0;
+    QObject::connect(&edit, &QLineEdit::textChanged, [&] {
+        changedAt = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                        std::chrono::steady_clock::now().time_since_epoch())
+                        .count();
+    });
+
     QSocketNotifier input(0, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, [&] {
         std::string line;
@@ -54,6 +64,8 @@ int main(int argc, char** argv) {
         } else if (line == "clear") {
             edit.clear();
             std::printf("ok\n");
+        } else if (line == "changed") {
+            std::printf("changed:%lld\n", changedAt);
         }
         std::fflush(stdout);
     });

@@ -1,0 +1,260 @@
+// Whole dictations of the built app against the fake OpenAI server, timed from outside. Needs the
+// test desktop:
+//   scripts/test-session build/dev/bench/bench_DictationBench
+// Each of 20 dictations holds Right Alt while the test sentence plays into the virtual microphone, then
+// lets go; the final pass's text is typed into a line edit of another process. Counters (medians and
+// maxima over the 20 runs, in milliseconds unless named otherwise):
+//   typed         key release -> the line edit's last change, less the time the fake server held the
+//                 final pass (from the whole request read to the answer written); the iteration time
+//   to_request    key release -> the final pass request fully received by the server
+//   after_answer  final pass answer written -> the line edit's last change (reading, typing)
+//   record_stream key press -> Pulse reports the app's record stream
+//   first_chunk   key press -> the first 100 ms chunk was complete, estimated from the first audio
+//                 append the server received and the audio it carried (the backlog is recorded in real
+//                 time, so its first chunk was ready (chunks - 1) x 100 ms before it was sent)
+//   first_append  key press -> the first audio append reached the server
+//   idle_rss_mb   resident memory of the app at idle: before the first dictation, after it and after the
+//                 last;
+//   peak_rss_mb   its peak from the first dictation to the last.
+#include "DictationApp.h"
+#include "TypingTarget.h"
+#include "x11/X11WindowSystem.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int dictations = 20;
+constexpr unsigned rightAlt = 108;
+
+double milliseconds(Clock::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+double maximum(const std::vector<double>& values) {
+    return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
+}
+
+// A field of /proc/<pid>/status in megabytes.
+double statusMegabytes(qint64 pid, const QByteArray& field) {
+    QFile file(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!file.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ')[0].toDouble() / 1024;
+    }
+    return 0;
+}
+
+// The times at which Pulse announced new record streams.
+class RecordStreams {
+public:
+    RecordStreams() {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(fds[1], 1);
+            const int null = open("/dev/null", O_WRONLY);
+            if (null >= 0) dup2(null, 2);
+            close(fds[0]);
+            close(fds[1]);
+            // Line-buffered, so that each event is read when it happens.
+            execlp("stdbuf", "stdbuf", "-oL", "pactl", "subscribe", nullptr);
+            _exit(127);
+        }
+        close(fds[1]);
+        if (pid_ < 0) {
+            close(fds[0]);
+            return;
+        }
+        pipe_ = fdopen(fds[0], "r");
+        reader_ = std::thread([this] { read(); });
+    }
+    ~RecordStreams() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+        reader_.join();
+        fclose(pipe_);
+    }
+    // The first announcement after `since`.
+    std::optional<Clock::time_point> firstAfter(Clock::time_point since) {
+        std::lock_guard lock(mutex_);
+        for (const auto time : times_) {
+            if (time >= since) return time;
+        }
+        return std::nullopt;
+    }
+
+private:
+    void read() {
+        char line[256];
+        while (fgets(line, sizeof line, pipe_)) {
+            const auto now = Clock::now();
+            if (QByteArray(line).contains("'new' on source-output")) {
+                std::lock_guard lock(mutex_);
+                times_.push_back(now);
+            }
+        }
+    }
+
+    pid_t pid_ = -1;
+    FILE* pipe_ = nullptr;
+    std::thread reader_;
+    std::mutex mutex_;
+    std::vector<Clock::time_point> times_;
+};
+
+Clock::time_point sendKey(Display* display, bool press) {
+    XTestFakeKeyEvent(display, rightAlt, press ? True : False, CurrentTime);
+    XSync(display, False);
+    return Clock::now();
+}
+
+void dictation(benchmark::State& state) {
+    auto windows = X11WindowSystem::open();
+    Display* display = XOpenDisplay(nullptr);
+    if (!windows || !display || !waitForWindowManager()) {
+        state.SkipWithError("no X display with a window manager");
+        return;
+    }
+    const QString sentence =
+        QStringLiteral("Hello Anna, thanks for the message. Are you coming to the meeting tomorrow?");
+    DictationApp::Options options;
+    options.server.transcription = sentence;
+    DictationApp app(options);
+    if (!app.start()) {
+        state.SkipWithError("the app did not come up");
+        return;
+    }
+    TypingTarget target("bench", DictationApp::targetEnvironment());
+    if (!target.started() || !waitForActive(*windows, target.window())) {
+        state.SkipWithError("the line edit did not become active");
+        return;
+    }
+    RecordStreams streams;
+    QThread::msleep(2000);
+    const double idleBefore = statusMegabytes(app.pid(), "VmRSS");
+    // Starts the peak afresh, so that it covers the dictations only.
+    QFile clearRefs(QStringLiteral("/proc/%1/clear_refs").arg(app.pid()));
+    if (clearRefs.open(QIODevice::WriteOnly)) clearRefs.write("5");
+    clearRefs.close();
+
+    double idleAfterFirst = 0;
+    std::vector<double> typed, toRequest, afterAnswer, recordStream, firstChunk, firstAppend;
+    for (auto _ : state) {
+        for (int run = 0; run < dictations; ++run) {
+            target.clear();
+            const qsizetype requestsBefore = app.server().requests().size();
+            const qsizetype socketsBefore = app.server().sockets().size();
+
+            const auto pressed = sendKey(display, true);
+            if (!DictationApp::speak()) {
+                state.SkipWithError("paplay failed");
+                return;
+            }
+            const auto released = sendKey(display, false);
+            if (target.waitForText(sentence, 15000) != sentence) {
+                state.SkipWithError("the text did not arrive");
+                return;
+            }
+            const auto lastChange = target.lastChange();
+            const auto requests = app.server().requests();
+            const auto it =
+                std::find_if(requests.begin() + requestsBefore, requests.end(),
+                             [](const auto& r) { return r.target.startsWith("/v1/audio/transcriptions"); });
+            if (!lastChange || it == requests.end() || !it->answered) {
+                state.SkipWithError("no final pass seen");
+                return;
+            }
+            typed.push_back(milliseconds(*lastChange - released - (it->answeredAt - it->receivedAt)));
+            toRequest.push_back(milliseconds(it->receivedAt - released));
+            afterAnswer.push_back(milliseconds(*lastChange - it->answeredAt));
+
+            if (const auto stream = streams.firstAfter(pressed))
+                recordStream.push_back(milliseconds(*stream - pressed));
+            const auto sockets = app.server().sockets();
+            if (sockets.size() > socketsBefore) {
+                const auto& socket = sockets[socketsBefore];
+                for (qsizetype i = 0; i < socket.received.size(); ++i) {
+                    const QJsonObject event = QJsonDocument::fromJson(socket.received[i].data).object();
+                    if (event.value("type").toString() != QLatin1String("input_audio_buffer.append"))
+                        continue;
+                    const auto bytes =
+                        QByteArray::fromBase64(event.value("audio").toString().toLatin1()).size();
+                    const auto chunks = std::max<qsizetype>(1, (bytes + 4799) / 4800);
+                    firstAppend.push_back(milliseconds(socket.receivedAt[i] - pressed));
+                    firstChunk.push_back(firstAppend.back() - double(chunks - 1) * 100);
+                    break;
+                }
+            }
+            // The next run starts from idle.
+            app.waitForCapsuleGone(5000);
+            QThread::msleep(500);
+            if (run == 0) idleAfterFirst = statusMegabytes(app.pid(), "VmRSS");
+        }
+        state.SetIterationTime(median(typed) / 1000);
+    }
+    QThread::msleep(2000);
+    const double idleAfter = statusMegabytes(app.pid(), "VmRSS");
+    const double peak = statusMegabytes(app.pid(), "VmHWM");
+
+    const auto report = [&](const char* name, const std::vector<double>& values) {
+        state.counters[std::string(name) + "_median"] = median(values);
+        state.counters[std::string(name) + "_max"] = maximum(values);
+    };
+    report("typed", typed);
+    report("to_request", toRequest);
+    report("after_answer", afterAnswer);
+    report("record_stream", recordStream);
+    report("first_chunk", firstChunk);
+    report("first_append", firstAppend);
+    state.counters["idle_rss_mb_before"] = idleBefore;
+    state.counters["idle_rss_mb_after_first"] = idleAfterFirst;
+    state.counters["idle_rss_mb_after"] = idleAfter;
+    state.counters["peak_rss_mb"] = peak;
+    XCloseDisplay(display);
+}
+
+BENCHMARK(dictation)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
