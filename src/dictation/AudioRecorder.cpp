@@ -78,6 +78,8 @@ struct AudioRecorder::Session {
     std::promise<void> settled;
     bool settledSignalled = false;
     std::atomic<bool> flushOnStop = true;
+    // Set once no chunk can follow; closing the stream comes after it.
+    std::promise<void> flushed;
 
     ~Session() {
         if (loop) pa_mainloop_free(loop);
@@ -112,6 +114,7 @@ void AudioRecorder::Session::run() {
         drain();
         chunker.finish();
     }
+    flushed.set_value();
     close();
 }
 
@@ -252,11 +255,11 @@ void AudioRecorder::Session::close() {
 AudioRecorder::AudioRecorder(QObject* parent) : QObject(parent) {}
 
 AudioRecorder::~AudioRecorder() {
-    shutdown(false);
+    shutdown();
 }
 
 std::optional<OpenAIProblem> AudioRecorder::start(const QString& microphoneId) {
-    shutdown(false);
+    shutdown();
     auto session = std::make_unique<Session>();
     session->loop = pa_mainloop_new();
     if (!session->loop) return serverProblem(PA_ERR_INTERNAL);
@@ -271,23 +274,30 @@ std::optional<OpenAIProblem> AudioRecorder::start(const QString& microphoneId) {
     settled.wait_for(serverTimeout);
     auto expected = Session::Outcome::pending;
     if (m_session->outcome.compare_exchange_strong(expected, Session::Outcome::abandoned)) {
-        shutdown(false);
+        shutdown();
         return serverProblem(PA_ERR_TIMEOUT);
     }
     if (expected == Session::Outcome::started) return std::nullopt;
     auto problem = m_session->failure;
-    shutdown(false);
+    shutdown();
     return problem;
 }
 
 void AudioRecorder::stop() {
-    shutdown(true);
+    if (!m_session || !m_thread.joinable() || m_session->stopRequested.load()) return;
+    auto flushed = m_session->flushed.get_future();
+    m_session->flushOnStop.store(true);
+    m_session->stopRequested.store(true);
+    pa_mainloop_wakeup(m_session->loop);
+    // Disconnecting from the server takes a few milliseconds more; the destructor waits for that.
+    flushed.wait();
 }
 
-void AudioRecorder::shutdown(bool flush) {
+void AudioRecorder::shutdown() {
     if (!m_session) return;
     if (m_thread.joinable()) {
-        m_session->flushOnStop.store(flush);
+        // After `stop` the flush is done or under way; otherwise the unfinished chunk is dropped.
+        if (!m_session->stopRequested.load()) m_session->flushOnStop.store(false);
         m_session->stopRequested.store(true);
         pa_mainloop_wakeup(m_session->loop);
         m_thread.join();

@@ -38,7 +38,8 @@ public:
     // (detail "no microphone" when the server has no usable source, else the server's error text).
     [[nodiscard]] virtual std::optional<OpenAIProblem> start(const QString& microphoneId);
 
-    // Hands out what is left as one shorter chunk. Once it returns, `onChunk` is not called again.
+    // Hands out what is left as one shorter chunk. Once it returns, `onChunk` is not called again;
+    // the connection to the server is closed in the background until destruction.
     virtual void stop();
 
     // The server's input sources in its order, without the monitors of outputs; empty when the server
@@ -48,7 +49,7 @@ public:
 private:
     struct Session;
 
-    void shutdown(bool flush);
+    void shutdown();
 
     std::unique_ptr<Session> m_session;
     std::thread m_thread;

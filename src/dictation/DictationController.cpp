@@ -84,7 +84,6 @@ void DictationController::start(VoiceAction action) {
     }
     key = *stored;
     model.setPhase(CapsuleModel::Phase::listening);
-    capsule_.show();
 
     services.permissions.askMicrophone(scope, [this, generation](bool granted) {
         if (!current(generation)) return;
@@ -96,6 +95,14 @@ void DictationController::start(VoiceAction action) {
         startRecording(generation);
         if (current(generation)) connect(generation);
     });
+    // Queued behind a microphone answer that is already known, so that the recording does not wait
+    // while the panel is built on first use (tens of milliseconds).
+    QMetaObject::invokeMethod(
+        scope,
+        [this, generation] {
+            if (current(generation) && running_) capsule_.show();
+        },
+        Qt::QueuedConnection);
 }
 
 void DictationController::resetState() {
@@ -216,10 +223,9 @@ void DictationController::finish() {
     stopped = true;
     const quint64 generation = generation_;
     if (recorder) {
-        recorder->stop();
+        stopRecorder();
         // The last chunks may still wait in the event queue; the final pass needs all of them.
         QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-        recorder.reset();
     }
     if (!current(generation)) return;
     if (capsule_.model()->phase() == CapsuleModel::Phase::listening)
@@ -400,7 +406,11 @@ void DictationController::startFromMenu(VoiceAction action) {
 void DictationController::stopRecorder() {
     if (!recorder) return;
     recorder->stop();
-    recorder.reset();
+    // Its connection to the sound server closes meanwhile; nothing needs to wait for that. Owned by
+    // the controller until then, so that it is joined even when no event loop runs again.
+    AudioRecorder* closing = recorder.release();
+    closing->setParent(this);
+    closing->deleteLater();
 }
 
 void DictationController::setRunning(std::optional<VoiceAction> action) {

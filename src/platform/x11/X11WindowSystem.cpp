@@ -86,9 +86,6 @@ bool X11WindowSystem::secureInputActive() {
 
 std::unique_ptr<KeyEventSink> X11WindowSystem::keyEventSink(quint64 window) {
     if (!hasXTest_) return nullptr;
-    if (qEnvironmentVariableIsSet("SETTLE"))
-        return std::make_unique<XTestKeySink>(
-            display_, window, std::chrono::milliseconds(qEnvironmentVariableIntValue("SETTLE")));
     return std::make_unique<XTestKeySink>(display_, window);
 }
 
