@@ -243,6 +243,33 @@ TEST_F(Dictation, ToggleModeTapStartsAndTapStops) {
     EXPECT_TRUE(app->waitForCapsuleGone());
 }
 
+TEST_F(Dictation, AChangedShortcutWorksAtTheNextPressWithoutARestart) {
+    launch();
+    auto target = field("changed shortcut");
+    app->setPreference("dictateShortcut", "rightControl");
+    // The app notices the file change on its own; Right Ctrl starts a dictation once it has.
+    ASSERT_TRUE(eventually(
+        [&] {
+            DictationApp::press(K::controlR);
+            const bool started = app->waitForCapsule(300);
+            if (!started) DictationApp::release(K::controlR);
+            return started;
+        },
+        10000))
+        << "Right Ctrl never started a dictation";
+    QThread::msleep(1000);
+    ASSERT_TRUE(DictationApp::release(K::controlR));
+    EXPECT_EQ(target->waitForText(finalText, 15000), finalText);
+    EXPECT_TRUE(app->waitForCapsuleGone());
+
+    // Right Alt no longer dictates.
+    target->clear();
+    ASSERT_TRUE(DictationApp::press(K::altR));
+    EXPECT_FALSE(app->waitForCapsule(1000));
+    ASSERT_TRUE(DictationApp::release(K::altR));
+    EXPECT_EQ(app->transcriptionRequests(), 1);
+}
+
 TEST_F(Dictation, RealtimeRefusedByTheServerLeavesTheFinalPass) {
     launch();
     FakeOpenAI::Realtime refused;

@@ -108,6 +108,12 @@ QProcessEnvironment DictationApp::targetEnvironment() {
     return environment;
 }
 
+void DictationApp::setPreference(const QString& key, const QVariant& value) {
+    Preferences preferences(config_.filePath("quiblo-vazud/preferences.json"),
+                            {QCoreApplication::applicationFilePath()});
+    preferences.setValue(key, value);
+}
+
 bool DictationApp::start() {
     KeychainStore keychain = KeychainStore::application();
     if (options_.key) {

@@ -42,6 +42,8 @@ public:
     // bus, which happens after start-up has set up the shortcuts. False when it did not come up.
     bool start();
     qint64 pid() const { return process_.processId(); }
+    // Writes a preference as another process would, while the app runs.
+    void setPreference(const QString& key, const QVariant& value);
     bool running() const { return process_.state() == QProcess::Running; }
 
     // The environment for windows the app types into: accessible, so that text can reach a captured
