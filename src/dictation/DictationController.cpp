@@ -95,8 +95,13 @@ void DictationController::start(VoiceAction action) {
         startRecording(generation);
         if (current(generation)) connect(generation);
     });
-    // Queued behind a microphone answer that is already known, so that the recording does not wait
-    // while the panel is built on first use (tens of milliseconds).
+    if (capsule_.panel()) {
+        // Also drops a fade-out of the previous run before it can reset the model.
+        capsule_.show();
+        return;
+    }
+    // Building the panel takes tens of milliseconds: queued behind a microphone answer that is
+    // already known, so that the first recording does not wait for it.
     QMetaObject::invokeMethod(
         scope,
         [this, generation] {
