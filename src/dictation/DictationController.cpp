@@ -41,10 +41,9 @@ DictationController::DictationController(Services services, QObject* parent)
     : QObject(parent), services(std::move(services)),
       settings(VoiceSettings::read(this->services.preferences)), scope(new QObject(this)) {}
 
+// The recorder and the transcriber end their recording and connection as they are destroyed.
 DictationController::~DictationController() {
     if (sharedController == this) sharedController = nullptr;
-    stopRecorder();
-    if (realtime) realtime->close();
 }
 
 DictationController& DictationController::shared() {

@@ -6,6 +6,7 @@
 #include "ExternalKeyboard.h"
 #include "KeychainStore.h"
 #include "Preferences.h"
+#include "x11/X11Properties.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -53,23 +54,6 @@ QString takeString(gchar* text) {
     const QString result = QString::fromUtf8(text ? text : "");
     g_free(text);
     return result;
-}
-
-// Reads a CARDINAL property of a window; absent when the window does not have it.
-std::optional<unsigned long> cardinal(Display* display, Window window, const char* name) {
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    const Atom property = XInternAtom(display, name, False);
-    std::optional<unsigned long> value;
-    if (XGetWindowProperty(display, window, property, 0, 1, False, XA_CARDINAL, &type, &format, &count,
-                           &after, &data) == Success &&
-        data && format == 32 && count == 1)
-        value = *reinterpret_cast<unsigned long*>(data);
-    if (data) XFree(data);
-    return value;
 }
 
 template <class Condition> bool waitUntil(int milliseconds, Condition condition) {
@@ -185,7 +169,9 @@ std::optional<DictationApp::Capsule> DictationApp::capsule() const {
             XWindowAttributes attributes{};
             if (!XGetWindowAttributes(display, children[i], &attributes)) continue;
             if (attributes.map_state != IsViewable || !attributes.override_redirect) continue;
-            if (cardinal(display, children[i], "_NET_WM_PID") != static_cast<unsigned long>(pid())) continue;
+            if (windowProperty(display, children[i], "_NET_WM_PID", XA_CARDINAL) !=
+                std::vector<unsigned long>{static_cast<unsigned long>(pid())})
+                continue;
             found =
                 Capsule{children[i], QRect(attributes.x, attributes.y, attributes.width, attributes.height)};
         }
