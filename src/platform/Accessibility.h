@@ -20,6 +20,10 @@ public:
     // Replaces the element's selection with the text, or inserts it at the caret. False when the
     // element is gone, is not editable text, or refused.
     virtual bool insertText(const AccessibleElement& element, const QString& text) = 0;
+    // The element that has the keyboard focus now is a password field: typing there is refused like
+    // typing behind a keyboard grab. Answered from what the service already told us, without a call
+    // into the focused application.
+    virtual bool passwordFocused() { return false; }
 
     // AT-SPI when the session has a bus for it, otherwise a service that finds nothing.
     // QUIBLO_ACCESSIBILITY=none turns it off.

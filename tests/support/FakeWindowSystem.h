@@ -61,8 +61,10 @@ public:
         inserted.append(name + ": " + text);
         return true;
     }
+    bool passwordFocused() override { return password; }
 
     std::optional<QString> focused;
+    bool password = false;
     QStringList editable;
     // "element: text" for every text set.
     QStringList inserted;
