@@ -11,7 +11,9 @@
 
 #include <pthread.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <future>
 
 namespace {
@@ -21,8 +23,14 @@ constexpr const char* applicationName = "Quiblo Vazud";
 // 50 ms: the server sends audio twice per chunk, so the first chunk leaves about 100 ms after start.
 constexpr uint32_t fragmentBytes = AudioChunker::chunkSize / 2;
 
-// Bounds how long the stop path keeps dispatching audio that has already arrived.
-constexpr int maxDrainIterations = 8;
+// What a stop waits for beyond the source's own latency and fragment: the server's wake-up and the
+// way to us. Even a source that holds seconds back never keeps the caller longer than the cap.
+constexpr std::chrono::milliseconds drainMargin{200};
+constexpr std::chrono::milliseconds maxDrain{2500};
+// How long a stop waits for the server to say how much audio it still holds.
+constexpr std::chrono::milliseconds timingTimeout{500};
+
+const pa_sample_spec recordSpec{PA_SAMPLE_S16LE, AudioFormat::sampleRate, 1};
 
 OpenAIProblem noMicrophone() {
     return OpenAIProblem{ProblemKind::other, std::nullopt, std::nullopt, QStringLiteral("no microphone")};
@@ -81,6 +89,12 @@ struct AudioRecorder::Session {
     // Set once no chunk can follow; closing the stream comes after it.
     std::promise<void> flushed;
 
+    // Stream bytes taken from the server so far, holes included.
+    int64_t consumed = 0;
+    // Once a stop has asked the server, the stream position of the moment of the stop: nothing after
+    // it belongs to the recording.
+    std::optional<int64_t> endPosition;
+
     ~Session() {
         if (loop) pa_mainloop_free(loop);
     }
@@ -93,6 +107,8 @@ struct AudioRecorder::Session {
     void streamChanged();
     void read();
     void drain();
+    void dispatchArrived();
+    bool iterateUntil(std::chrono::steady_clock::time_point deadline);
     void close();
 };
 
@@ -187,8 +203,7 @@ void AudioRecorder::Session::lookUpDefaultSource() {
 
 void AudioRecorder::Session::record(const char* sourceName) {
     if (stream || settledSignalled) return;
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, AudioFormat::sampleRate, 1};
-    stream = pa_stream_new(context, "Dictation", &spec, nullptr);
+    stream = pa_stream_new(context, "Dictation", &recordSpec, nullptr);
     if (!stream) {
         settle(serverProblem(pa_context_errno(context)));
         return;
@@ -228,16 +243,80 @@ void AudioRecorder::Session::read() {
         const void* data = nullptr;
         size_t size = 0;
         if (pa_stream_peek(stream, &data, &size) < 0 || size == 0) return;
+        auto wanted = static_cast<int64_t>(size);
+        if (endPosition) wanted = std::clamp<int64_t>(*endPosition - consumed, 0, wanted);
         // A hole (no data for this stretch) is skipped.
-        if (data && deliver) chunker.append(static_cast<const char*>(data), static_cast<qsizetype>(size));
+        if (data && deliver && wanted > 0) chunker.append(static_cast<const char*>(data), wanted);
+        consumed += static_cast<int64_t>(size);
         pa_stream_drop(stream);
     }
 }
 
+// The source hands audio over in fragments, and a microphone's driver holds what it captured since its
+// last wake-up: at the stop the last syllable is often still on the server. Ask how far the capture
+// has got, then read until that point has arrived.
 void AudioRecorder::Session::drain() {
-    for (int i = 0; i < maxDrainIterations; ++i) {
+    dispatchArrived();
+    if (!stream || pa_stream_get_state(stream) != PA_STREAM_READY) return;
+
+    // Answered in order with the audio, so in the callback everything the server sent before it has
+    // been taken: our position and the server's latency then describe the same moment.
+    struct Request {
+        Session* session;
+        bool answered = false;
+        pa_usec_t latency = 0;
+    } request{this};
+    pa_operation* operation = pa_stream_update_timing_info(
+        stream,
+        [](pa_stream* stream, int success, void* data) {
+            auto* request = static_cast<Request*>(data);
+            request->answered = true;
+            pa_usec_t latency = 0;
+            int negative = 0;
+            if (!success || pa_stream_get_latency(stream, &latency, &negative) < 0) return;
+            request->latency = negative ? 0 : latency;
+            request->session->endPosition =
+                request->session->consumed +
+                static_cast<int64_t>(pa_usec_to_bytes(request->latency, &recordSpec));
+        },
+        &request);
+    if (!operation) return;
+    const auto timingDeadline = std::chrono::steady_clock::now() + timingTimeout;
+    while (!request.answered && iterateUntil(timingDeadline)) {
+    }
+    // Nothing may call back into this frame once it has returned.
+    if (pa_operation_get_state(operation) == PA_OPERATION_RUNNING) pa_operation_cancel(operation);
+    pa_operation_unref(operation);
+    if (!endPosition) return;
+    const pa_usec_t latency = request.latency;
+
+    // The held audio comes with the source's next fragment at the latest.
+    pa_usec_t fragment = 0;
+    if (const pa_buffer_attr* attributes = pa_stream_get_buffer_attr(stream))
+        fragment = pa_bytes_to_usec(attributes->fragsize, &recordSpec);
+    const auto wait = std::min<std::chrono::microseconds>(
+        std::chrono::microseconds(latency + fragment) + drainMargin, maxDrain);
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    while (consumed < *endPosition && stream && pa_stream_get_state(stream) == PA_STREAM_READY) {
+        if (!iterateUntil(deadline)) break;
+    }
+}
+
+// Hands on what has already reached this process, without waiting for more.
+void AudioRecorder::Session::dispatchArrived() {
+    for (int i = 0; i < 8; ++i) {
         if (pa_mainloop_iterate(loop, 0, nullptr) <= 0) return;
     }
+}
+
+// One round of the loop, waiting no later than the deadline. False once the deadline has passed or
+// the loop failed.
+bool AudioRecorder::Session::iterateUntil(std::chrono::steady_clock::time_point deadline) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::microseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return false;
+    return pa_mainloop_prepare(loop, static_cast<int>(left.count())) >= 0 && pa_mainloop_poll(loop) >= 0 &&
+           pa_mainloop_dispatch(loop) >= 0;
 }
 
 void AudioRecorder::Session::close() {

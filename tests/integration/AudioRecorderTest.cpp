@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -105,7 +106,9 @@ public:
         return total;
     }
 
-    int peak() const {
+    int peak() const { return peakOf(chunks); }
+
+    static int peakOf(const QList<QByteArray>& chunks) {
         int peak = 0;
         for (const auto& chunk : chunks) {
             for (qsizetype i = 0; i + 1 < chunk.size(); i += 2) {
@@ -281,6 +284,68 @@ TEST_F(ExtraSourceTest, ASourceThatGoesAwayEndsTheRecordingCleanly) {
         EXPECT_GE(capture.chunks.size(), 2);
         for (qsizetype i = 0; i + 1 < capture.chunks.size(); ++i)
             EXPECT_EQ(capture.chunks[i].size(), 4800) << i;
+    }
+}
+
+// A microphone whose driver hands over what it captured only every so often (the server's clocked
+// null source, waking once per fragment): at any moment, the last stretch captured is still held there.
+class HeldBackSourceTest : public PulseTest {
+protected:
+    void SetUp() override {
+        PulseTest::SetUp();
+        if (IsSkipped()) return;
+        m_module = pactl({"load-module", "module-null-source", "source_name=vazud_held_mic", "rate=24000",
+                          "channels=1", "format=s16le"});
+        ASSERT_FALSE(m_module.isEmpty());
+    }
+    void TearDown() override {
+        if (!m_module.isEmpty()) pactl({"unload-module", m_module});
+    }
+
+    // A suspended source captures nothing; resumed, it captures from then on.
+    static void suspend(bool suspended) {
+        pactl({"suspend-source", "vazud_held_mic", suspended ? "1" : "0"});
+    }
+
+private:
+    QString m_module;
+};
+
+TEST_F(HeldBackSourceTest, TheRecordingReachesTheMomentOfTheStop) {
+    using Clock = std::chrono::steady_clock;
+    const auto milliseconds = [](Clock::duration duration) {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(duration).count();
+    };
+    constexpr qint64 bytesPerMs = 48;
+    // Where the stop falls between two hand-overs is chance: a few recordings make a late one certain.
+    for (int run = 0; run < 4; ++run) {
+        SCOPED_TRACE(run);
+        AudioRecorder recorder;
+        std::atomic<Clock::rep> firstChunkAt = 0;
+        std::atomic<qint64> bytes = 0;
+        recorder.onChunk = [&](const QByteArray& chunk) {
+            if (bytes == 0) firstChunkAt = Clock::now().time_since_epoch().count();
+            bytes += chunk.size();
+        };
+        suspend(true);
+        ASSERT_EQ(recorder.start("vazud_held_mic"), std::nullopt);
+        const auto resumeAsked = Clock::now();
+        suspend(false);
+        QTest::qWait(300 + 17 * run);
+        const auto stopAsked = Clock::now();
+        recorder.stop();
+        const auto stopped = Clock::now();
+
+        // A whole chunk is 100 ms of audio: capture began no later than 100 ms before it was handed out.
+        ASSERT_NE(firstChunkAt, 0);
+        const auto capturedBy =
+            Clock::time_point(Clock::duration(firstChunkAt)) - std::chrono::milliseconds(100);
+        // Everything up to the stop, and nothing captured after `stop` returned; 1 ms spare for
+        // rounding to whole samples.
+        EXPECT_GE(bytes, (milliseconds(stopAsked - capturedBy) - 1) * bytesPerMs)
+            << milliseconds(stopAsked - capturedBy) << " ms before the stop, " << bytes / bytesPerMs
+            << " ms recorded";
+        EXPECT_LE(bytes, (milliseconds(stopped - resumeAsked) + 1) * bytesPerMs);
     }
 }
 
