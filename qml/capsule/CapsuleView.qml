@@ -71,6 +71,7 @@ Item {
     component TargetLabel: Text {
         visible: root.capsule.translating
         text: root.targetLabel
+        textFormat: Text.PlainText
         color: root.accentText
         font.pixelSize: 11
         font.weight: Font.DemiBold
@@ -91,6 +92,7 @@ Item {
         focusPolicy: Qt.NoFocus
         contentItem: Text {
             text: button.text
+            textFormat: Text.PlainText
             font: button.font
             color: root.textColor
             horizontalAlignment: Text.AlignHCenter
@@ -183,6 +185,10 @@ Item {
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         text: root.capsule.problemMessage
+                        // Server text: never markup, and never taller than the card should get.
+                        textFormat: Text.PlainText
+                        maximumLineCount: 6
+                        elide: Text.ElideRight
                         // Read out by screen readers: the card says what went wrong only here.
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
@@ -241,6 +247,7 @@ Item {
                     visible: !root.isError && root.capsule.words.length > 0
                     width: parent.width
                     text: root.capsule.lastLines(root.capsule.words, 90)
+                    textFormat: Text.PlainText
                     color: root.textColor
                     font.pixelSize: 13
                     wrapMode: Text.Wrap
@@ -253,6 +260,7 @@ Item {
                     visible: !root.isError && root.capsule.translation.length > 0
                     width: parent.width
                     text: root.capsule.lastLines(root.capsule.translation, 90)
+                    textFormat: Text.PlainText
                     color: root.accentText
                     font.pixelSize: 13
                     font.weight: Font.Medium

@@ -136,7 +136,11 @@ bool CapsuleModel::isCard() const {
 }
 
 QString CapsuleModel::problemMessage() const {
-    return problem_ ? problem_->message() : QString();
+    if (!problem_) return {};
+    OpenAIProblem shown = *problem_;
+    if (shown.code) shown.code = firstCharacters(*shown.code, detailCharacters);
+    if (shown.detail) shown.detail = firstCharacters(*shown.detail, detailCharacters);
+    return shown.message();
 }
 
 bool CapsuleModel::offersSettings() const {
@@ -168,4 +172,13 @@ QString CapsuleModel::lastLines(const QString& text, int characters) {
         }
     }
     return QStringLiteral("\u2026") + text.mid(start);
+}
+
+QString CapsuleModel::firstCharacters(const QString& text, int characters) {
+    // Cheap for the usual short text: no character can take less than one code unit.
+    if (text.size() <= characters) return text;
+    const QList<qsizetype> boundaries = graphemeBoundaries(text);
+    const qsizetype limit = std::max(characters, 0);
+    if (limit >= boundaries.size() - 1) return text;
+    return text.left(boundaries[limit]) + QStringLiteral("\u2026");
 }

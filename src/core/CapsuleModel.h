@@ -37,6 +37,8 @@ public:
 
     static constexpr qsizetype levelCount = 9;
     static constexpr int shownCharacters = 90;
+    // The most of a problem's code or detail the card shows: a server may answer with a whole page.
+    static constexpr int detailCharacters = 160;
 
     explicit CapsuleModel(QObject* parent = nullptr);
 
@@ -66,7 +68,8 @@ public:
     bool isCard() const;
     bool translating() const { return action_ == VoiceAction::translate; }
     QString targetNativeName() const { return target_.nativeName; }
-    // Empty when there is no problem.
+    // Empty when there is no problem. The problem's code and detail come from outside and are cut to
+    // `detailCharacters` each.
     QString problemMessage() const;
     // Settings cannot fix text that failed to type; every other card, even one without a problem,
     // offers them.
@@ -79,6 +82,8 @@ public:
     // The end of a long text in at most `characters` user-perceived characters plus a leading "…",
     // starting at a word where the tail has a space.
     Q_INVOKABLE static QString lastLines(const QString& text, int characters);
+    // The start of a long text in at most `characters` user-perceived characters followed by "…".
+    static QString firstCharacters(const QString& text, int characters);
 
     static QList<double> silentLevels() { return QList<double>(levelCount, 0.0); }
 

@@ -16,6 +16,8 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSet>
+#include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
 #include <QWidget>
 
@@ -292,6 +294,72 @@ TEST_F(Capsule, ReducedMotionHidesAtOnce) {
     EXPECT_EQ(model().levels(), CapsuleModel::silentLevels());
 }
 
+// Text from a server or a model is shown as it is: markup in it is neither drawn nor followed.
+TEST_F(Capsule, MarkupFromOutsideFetchesNothing) {
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    QSignalSpy connections(&server, &QTcpServer::newConnection);
+    const QString markup = QStringLiteral("<img src=\"http://127.0.0.1:%1/x\">").arg(server.serverPort());
+
+    const struct {
+        const char* name;
+        const char* item;
+        std::function<void()> write;
+    } cases[] = {
+        {"problem detail", "message",
+         [&] {
+             model().setProblem(OpenAIProblem{ProblemKind::other, 400, std::nullopt, markup});
+         }},
+        {"live words", "words", [&] { model().setWords(markup); }},
+        {"translation", "translation", [&] { model().setTranslation(markup); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        model().setShowWords(true);
+        model().setPhase(c.item == std::string("message") ? Phase::error : Phase::listening);
+        c.write();
+        capsule.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(capsule.panel()));
+        ASSERT_TRUE(item(c.item)->isVisible());
+        EXPECT_TRUE(item(c.item)->property("text").toString().contains(markup));
+
+        // Waiting for something that must not happen: a fetch would come within this second.
+        QTest::qWait(1000);
+        EXPECT_EQ(connections.count(), 0);
+        capsule.hide(0);
+    }
+}
+
+TEST_F(Capsule, ALongProblemLeavesTheCardSmall) {
+    const struct {
+        const char* name;
+        QString detail;
+    } cases[] = {
+        {"long words", QStringLiteral("The upstream server answered with an error page. ").repeated(400)},
+        {"many lines", QStringLiteral("line\n").repeated(500)},
+        {"one endless word", QString(20000, QLatin1Char('x'))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        model().setProblem(OpenAIProblem{ProblemKind::server, 502, std::nullopt, c.detail});
+        model().setTextToCopy(QStringLiteral("heard"));
+        model().setPhase(Phase::error);
+        capsule.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(capsule.panel()));
+
+        const QRect frame = capsule.panel()->geometry();
+        EXPECT_EQ(frame.width(), CapsuleController::cardWidth);
+        EXPECT_LE(frame.height(), 200);
+        EXPECT_EQ(frame, expectedFrame(frame.size()));
+        // The message and the buttons below it stay inside the card.
+        const QQuickItem* message = item("message");
+        EXPECT_LE(message->mapToScene(QPointF(0, message->height())).y(), frame.height());
+        const QQuickItem* buttons = item("closeButton")->parentItem();
+        EXPECT_LE(buttons->mapToScene(QPointF(0, buttons->height())).y(), frame.height());
+        capsule.hide(0);
+    }
+}
+
 // The level bars alone, drawn from the module's own file.
 class LevelBars : public testing::Test {
 protected:
@@ -412,6 +480,10 @@ TEST_F(Capsule, Screenshots) {
 
         showError(ProblemKind::server, QStringLiteral("Hello Anna"));
         shoot(QStringLiteral("card-error") + look);
+
+        model().setProblem(OpenAIProblem{ProblemKind::server, 502, std::nullopt,
+                                         QStringLiteral("<html><body>Bad gateway. ").repeated(200)});
+        shoot(QStringLiteral("card-long-error") + look);
         capsule.hide(0);
     }
 }

@@ -283,6 +283,48 @@ TEST(CapsuleModel, ViewFacingValuesFollowActionTargetAndProblem) {
     EXPECT_FALSE(model.offersSettings());
 }
 
+TEST(CapsuleModel, ProblemMessageCutsALongCodeAndDetail) {
+    const QString page = QString("<p>Bad gateway</p>").repeated(2000);
+    CapsuleModel model;
+
+    model.setProblem(problem(ProblemKind::server, 502, std::nullopt, page));
+    const QString shownDetail = page.left(CapsuleModel::detailCharacters) + QStringLiteral("\u2026");
+    EXPECT_EQ(model.problemMessage(), problem(ProblemKind::server, 502, std::nullopt, shownDetail).message());
+    // The model keeps the problem as it came.
+    EXPECT_EQ(model.problem()->detail, page);
+
+    model.setProblem(problem(ProblemKind::rateLimit, 429, page));
+    EXPECT_EQ(model.problemMessage(), problem(ProblemKind::rateLimit, 429, shownDetail).message());
+
+    // Short ones are shown whole.
+    const auto gateway = problem(ProblemKind::server, 502, "bad_gateway", "Bad gateway");
+    model.setProblem(gateway);
+    EXPECT_EQ(model.problemMessage(), gateway.message());
+}
+
+TEST(CapsuleModel, FirstCharactersCutsAfterWholeGraphemeClusters) {
+    const QString wave = QStringLiteral("👋🏽");
+    const QString accented = QStringLiteral("e\u0301");
+    const struct {
+        const char* name;
+        QString text;
+        int characters;
+        QString expected;
+    } cases[] = {
+        {"empty", "", 5, ""},
+        {"exactly the limit", "abcde", 5, "abcde"},
+        {"one over", "abcdef", 5, "abcde…"},
+        {"emoji with a modifier is one character", "abcd" + wave + "xyz", 5, "abcd" + wave + "…"},
+        {"combining accent stays on its letter", "abcd" + accented + "xyz", 5, "abcd" + accented + "…"},
+        {"short in characters, long in code units", wave.repeated(5), 5, wave.repeated(5)},
+        {"zero", "abc", 0, "…"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CapsuleModel::firstCharacters(c.text, c.characters), c.expected);
+    }
+}
+
 struct CutCase {
     const char* name;
     QString text;
