@@ -38,8 +38,10 @@ public:
     // (detail "no microphone" when the server has no usable source, else the server's error text).
     [[nodiscard]] virtual std::optional<OpenAIProblem> start(const QString& microphoneId);
 
-    // Hands out what is left as one shorter chunk. Once it returns, `onChunk` is not called again;
-    // the connection to the server is closed in the background until destruction.
+    // Waits until the audio the server captured up to this moment has arrived (never longer than the
+    // source's latency and fragment plus a margin, at most 2.5 s), then hands out what is left as one
+    // shorter chunk. Once it returns, `onChunk` is not called again; the connection to the server is
+    // closed in the background until destruction.
     virtual void stop();
 
     // The server's input sources in its order, without the monitors of outputs; empty when the server
