@@ -39,8 +39,9 @@ bool isLoopbackHost(const QString& host) {
     if (parts.size() != 4 || parts.front() != QLatin1String("127")) return false;
     // QUrl writes an IPv4 address in dotted decimal, so anything else here is a host name.
     return std::all_of(parts.begin(), parts.end(), [](const QString& part) {
-        const bool digits = !part.isEmpty() && part.size() <= 3 &&
-                            std::all_of(part.begin(), part.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        const bool digits =
+            !part.isEmpty() && part.size() <= 3 &&
+            std::all_of(part.begin(), part.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
         return digits && part.toUInt() <= 255;
     });
 }
@@ -50,7 +51,8 @@ bool isPrintableAscii(const QByteArray& bytes) {
 }
 
 bool hasControl(const QString& text) {
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
 // The relative path goes after the base's own path, which may lead to a proxy.
