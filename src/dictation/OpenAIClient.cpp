@@ -129,7 +129,8 @@ OpenAIClient::OpenAIClient(QNetworkAccessManager& http, NetworkThread& realtime,
     : QObject(parent), http(http), realtime(realtime), base(std::move(apiBase)), clock(clock) {}
 
 void OpenAIClient::useSystemProxy() {
-    // Qt asks libproxy, which reads the environment's variables and the desktop's proxy settings.
+    // Qt then asks libproxy, which reads the environment's variables and the desktop's settings. Qt
+    // builds with system proxies on do this by default; saying so does not depend on the build.
     QNetworkProxyFactory::setUseSystemConfiguration(true);
 }
 

@@ -321,6 +321,7 @@ private:
 // Qt never asks the proxy about loopback addresses, so the target is a name that does not resolve:
 // only a proxy can answer for it.
 TEST_F(OpenAIClientTest, RequestsGoThroughTheProxyTheEnvironmentNames) {
+    const bool systemBefore = QNetworkProxyFactory::usesSystemConfiguration();
     OpenAIClient::useSystemProxy();
     const QString host = QStringLiteral("upstream.vazud.invalid");
     struct Case {
@@ -361,7 +362,7 @@ TEST_F(OpenAIClientTest, RequestsGoThroughTheProxyTheEnvironmentNames) {
             EXPECT_EQ(proxy.requestLines(), QList<QByteArray>{c.proxied});
         }
     }
-    QNetworkProxyFactory::setUseSystemConfiguration(false);
+    QNetworkProxyFactory::setUseSystemConfiguration(systemBefore);
 }
 
 TEST_F(OpenAIClientTest, KeyTestAsksForModelsThenOpensARealtimeSession) {
