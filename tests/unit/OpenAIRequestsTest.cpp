@@ -32,6 +32,9 @@ TEST(OpenAIBase, ParseAPIBase) {
         {"http://127.255.0.9/v1", "http://127.255.0.9/v1/"},
         {"http://[::1]:8089/", "http://[::1]:8089/"},
         {"http://LOCALHOST/", "http://localhost/"},
+        // Addresses as they will be connected to, after QUrl writes them out in full.
+        {"http://127.1:8089", "http://127.0.0.1:8089/"},
+        {"http://[0:0:0:0:0:0:0:1]/", "http://[::1]/"},
         {"http://api.example.com/", std::nullopt},
         {"http://10.0.0.1:8089/", std::nullopt},
         {"http://128.0.0.1/", std::nullopt},
