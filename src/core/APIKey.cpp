@@ -33,6 +33,10 @@ bool looksValid(const QString& key) {
     return characters(trimmed).size() > 22;
 }
 
+bool fitsHeader(const QString& key) {
+    return std::all_of(key.begin(), key.end(), [](QChar c) { return c >= u' ' && c <= u'~'; });
+}
+
 QString masked(const QString& key) {
     const QStringList shown = characters(key);
     if (shown.size() < 11) return QString(shown.size(), bullet);

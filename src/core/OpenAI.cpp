@@ -9,6 +9,8 @@
 #include <QProcessEnvironment>
 #include <QUuid>
 
+#include <algorithm>
+
 namespace OpenAI {
 
 namespace {
@@ -28,6 +30,29 @@ QString trimBlanks(const QString& text) {
     while (end > begin && isBlank(text.at(end - 1)))
         --end;
     return text.sliced(begin, end - begin);
+}
+
+// "localhost", 127.0.0.0/8 or ::1, as QUrl normalises hosts (lower case, canonical addresses).
+bool isLoopbackHost(const QString& host) {
+    if (host == QLatin1String("localhost") || host == QLatin1String("::1")) return true;
+    const QStringList parts = host.split(u'.');
+    if (parts.size() != 4 || parts.front() != QLatin1String("127")) return false;
+    // QUrl writes an IPv4 address in dotted decimal, so anything else here is a host name.
+    return std::all_of(parts.begin(), parts.end(), [](const QString& part) {
+        const bool digits =
+            !part.isEmpty() && part.size() <= 3 &&
+            std::all_of(part.begin(), part.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        return digits && part.toUInt() <= 255;
+    });
+}
+
+bool isPrintableAscii(const QByteArray& bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c > 0x20 && c < 0x7f; });
+}
+
+bool hasControl(const QString& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
 // The relative path goes after the base's own path, which may lead to a proxy.
@@ -86,10 +111,18 @@ std::optional<QUrl> parseAPIBase(const std::optional<QString>& text) {
     const QUrl url(candidate, QUrl::StrictMode);
     if (!url.isValid()) return std::nullopt;
     // QUrl lower-cases the scheme; the scheme as written must already be exactly http or https.
-    if (!candidate.startsWith(QLatin1String("http:")) && !candidate.startsWith(QLatin1String("https:")))
-        return std::nullopt;
-    if (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")) return std::nullopt;
+    const bool https = candidate.startsWith(QLatin1String("https:"));
+    if (!https && !candidate.startsWith(QLatin1String("http:"))) return std::nullopt;
     if (url.host().isEmpty()) return std::nullopt;
+    // The key travels to this address: in the clear only to this machine, and never to a base that
+    // names a user or carries a query or fragment that every request would drag along.
+    if (!https && !isLoopbackHost(url.host())) return std::nullopt;
+    if (!url.userInfo().isEmpty() || url.hasQuery() || url.hasFragment()) return std::nullopt;
+    // Request lines and Host headers are built from the encoded form; whatever was percent-encoded
+    // must not turn into a control character for a component that decodes it.
+    if (!isPrintableAscii(url.toEncoded()) || hasControl(url.path(QUrl::FullyDecoded)) ||
+        hasControl(url.host(QUrl::FullyDecoded)))
+        return std::nullopt;
     return url;
 }
 

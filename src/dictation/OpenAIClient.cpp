@@ -1,19 +1,35 @@
 #include "OpenAIClient.h"
 
+#include "APIKey.h"
 #include "KeyRedaction.h"
+#include "Localized.h"
 #include "OpenAI.h"
 #include "RealtimeTranscriber.h"
 #include "Translation.h"
 
 #include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUuid>
+
+#include <algorithm>
 
 namespace {
 
 OpenAIProblem networkProblem(const QString& detail) {
     return OpenAIProblem{ProblemKind::network, std::nullopt, std::nullopt, detail};
+}
+
+QString tooLargeDetail() {
+    return localized("Problem_AnswerTooLarge", "the answer was too large",
+                     "Detail of a problem, in brackets");
+}
+
+QString redirectedDetail() {
+    return localized("Problem_Redirected", "the server sent the request elsewhere",
+                     "Detail of a problem, in brackets: the server answered with a redirect, which is not "
+                     "followed");
 }
 
 QString keyOf(const HttpRequest& request) {
@@ -40,8 +56,17 @@ std::function<void(OpenAIResult<QByteArray>)> reading(std::function<void(OpenAIR
 OpenAIRequest::OpenAIRequest(QObject* context, QNetworkReply* reply,
                              std::function<void(OpenAIResult<QByteArray>)> done)
     : QObject(context), reply(reply), done(std::move(done)) {
+    if (!reply) return;
     reply->setParent(this);
     QObject::connect(reply, &QNetworkReply::finished, this, &OpenAIRequest::finished);
+    // The body is held in memory until it is complete; a server that sends without end must not
+    // take all of it. The declared length and what has arrived are both checked as data comes in.
+    QObject::connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+        if (received > OpenAIClient::maxAnswerBytes || total > OpenAIClient::maxAnswerBytes) tooLarge();
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, this, [this] {
+        if (this->reply && this->reply->bytesAvailable() > OpenAIClient::maxAnswerBytes) tooLarge();
+    });
 }
 
 OpenAIRequest::~OpenAIRequest() {
@@ -62,6 +87,10 @@ void OpenAIRequest::cancel() {
     deleteLater();
 }
 
+void OpenAIRequest::tooLarge() {
+    fail(networkProblem(tooLargeDetail()));
+}
+
 void OpenAIRequest::finished() {
     const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QNetworkReply::NetworkError error = reply->error();
@@ -74,7 +103,8 @@ void OpenAIRequest::finished() {
     const QByteArray body = reply->readAll();
     if (status >= 200 && status <= 299) return deliver(body);
     const OpenAIProblem::ErrorBody answer = OpenAIProblem::readError(body);
-    fail(OpenAIProblem::fromStatus(status, answer.code, answer.message));
+    const bool redirected = status >= 300 && status <= 399;
+    fail(OpenAIProblem::fromStatus(status, answer.code, redirected ? redirectedDetail() : answer.message));
 }
 
 void OpenAIRequest::fail(OpenAIProblem problem) {
@@ -98,9 +128,30 @@ OpenAIClient::OpenAIClient(QNetworkAccessManager& http, NetworkThread& realtime,
                            QObject* parent)
     : QObject(parent), http(http), realtime(realtime), base(std::move(apiBase)), clock(clock) {}
 
+void OpenAIClient::useSystemProxy() {
+    // Qt then asks libproxy, which reads the environment's variables and the desktop's settings. Qt
+    // builds with system proxies on do this by default; saying so does not depend on the build.
+    QNetworkProxyFactory::setUseSystemConfiguration(true);
+}
+
 OpenAIRequest* OpenAIClient::send(const HttpRequest& request, QObject* context,
                                   std::function<void(OpenAIResult<QByteArray>)> done) {
+    // The key is the only outside text in a header. One with a line break or another character no
+    // OpenAI key holds is refused before anything is sent, so it can never alter the request.
+    const bool headersFit =
+        std::all_of(request.headers.begin(), request.headers.end(),
+                    [](const auto& header) { return APIKey::fitsHeader(QString::fromUtf8(header.second)); });
+    if (!headersFit) {
+        auto* refused = new OpenAIRequest(context, nullptr, std::move(done));
+        QMetaObject::invokeMethod(
+            refused, [refused] { refused->fail(OpenAIProblem{ProblemKind::badKey}); }, Qt::QueuedConnection);
+        return refused;
+    }
+
     QNetworkRequest message(request.url);
+    // A redirect would carry the key and the recording to wherever the server points; it is a
+    // problem instead.
+    message.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     for (const auto& [name, value] : request.headers)
         message.setRawHeader(name, value);
     // The time-out below is the clock's, so that it can be tested; Qt's own stays off.

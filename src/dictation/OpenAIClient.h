@@ -32,6 +32,7 @@ public:
 private:
     friend class OpenAIClient;
     void finished();
+    void tooLarge();
     void fail(OpenAIProblem problem);
     void deliver(OpenAIResult<QByteArray> result);
 
@@ -50,11 +51,20 @@ public:
     OpenAIClient(QNetworkAccessManager& http, NetworkThread& realtime, QUrl apiBase, Clock& clock,
                  QObject* parent = nullptr);
 
+    // Transcriptions, translations and error bodies are far smaller; a larger answer is a `network`
+    // problem as soon as it is known to be larger.
+    static constexpr qint64 maxAnswerBytes = 4 * 1024 * 1024;
+
+    // Sends HTTP requests through the proxy the desktop or the environment names (https_proxy,
+    // http_proxy, no_proxy), for every network access manager of the process.
+    static void useSystemProxy();
+
     const QUrl& apiBase() const { return base; }
 
     // Performs the request under its time-out: the body of a 2xx answer, or the problem (`network`
-    // for a transport failure or "timeout", `fromStatus` with OpenAI's error code and message for
-    // any other status).
+    // for a transport failure, "timeout" or an answer over `maxAnswerBytes`, `fromStatus` with
+    // OpenAI's error code and message for any other status; a redirect is not followed). A header that
+    // does not fit (a key with a control character) gives `badKey` without sending anything.
     OpenAIRequest* send(const HttpRequest& request, QObject* context,
                         std::function<void(OpenAIResult<QByteArray>)> done);
     // The text of a whole WAV recording; `language` is the spoken-language setting. A 2xx answer

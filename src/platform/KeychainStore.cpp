@@ -274,7 +274,8 @@ std::optional<QString> KeychainStore::read() {
         gsize length = 0;
         const gchar* bytes = secret_value_get(secret.get(), &length);
         if (!g_utf8_validate(bytes, gssize(length), nullptr)) return std::nullopt;
-        return QString::fromUtf8(bytes, qsizetype(length));
+        // `secret-tool store` keeps the line feed that ends a piped key.
+        return QString::fromUtf8(bytes, qsizetype(length)).trimmed();
     }
     return std::nullopt;
 }

@@ -31,6 +31,7 @@ public:
     // The application's item: service "com.brenk.QuibloVoice.openai", account "api-key".
     static KeychainStore application();
 
+    // The stored value without white space at either end.
     std::optional<QString> read() override;
     // Updates the matching item in place (and removes any duplicates); creates one in the default
     // collection only when none is there.

@@ -355,6 +355,16 @@ TEST_F(KeychainStoreTest, FindsAndUpdatesAnItemStoredBySecretTool) {
     EXPECT_EQ(lookUpWithSecretTool(), "sk-replacement");
 }
 
+TEST_F(KeychainStoreTest, ReadsAKeyPipedToSecretToolWithoutItsLineFeed) {
+    // `echo sk-… | secret-tool store …` keeps the line feed that ends the line.
+    storeWithSecretTool("sk-stored-by-hand\n");
+    ASSERT_EQ(lookUpWithSecretTool(), "sk-stored-by-hand\n");
+    EXPECT_EQ(store.read(), "sk-stored-by-hand");
+
+    storeWithSecretTool(" \tsk-stored-by-hand \r\n");
+    EXPECT_EQ(store.read(), "sk-stored-by-hand");
+}
+
 TEST_F(KeychainStoreTest, WriteLeavesOneItemWhenSeveralMatch) {
     ASSERT_EQ(store.write("sk-ours"), std::nullopt);
     // An extra attribute keeps secret-tool from replacing ours, so two items match.

@@ -2,6 +2,7 @@
 #include "AudioFormat.h"
 #include "FakeOpenAI.h"
 #include "FinalPass.h"
+#include "LocalHttpServer.h"
 #include "ManualClock.h"
 #include "NetworkThread.h"
 #include "OpenAI.h"
@@ -10,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -70,6 +72,21 @@ protected:
     }
 
     static void settle() { QTest::qWait(200); }
+
+    // Transcribes through a client pointed at `base` with its own manager, so that no connection
+    // is shared with another case.
+    OpenAIResult<QString> transcribeAt(const QString& base, const QString& withKey = key,
+                                       int waitMs = 10000) {
+        QNetworkAccessManager manager;
+        OpenAIClient other(manager, realtime, QUrl(base), clock);
+        std::optional<OpenAIResult<QString>> result;
+        // Goes first, taking a request still in flight with it.
+        QObject owner;
+        other.transcribe(*AudioFormat::wav(QByteArray(4800, 0)), withKey, QStringLiteral("auto"), &owner,
+                         into(result));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, waitMs));
+        return result.value_or(problem(ProblemKind::other, std::nullopt));
+    }
 
     FakeOpenAI fake;
     NetworkThread realtime;
@@ -214,6 +231,138 @@ TEST_F(OpenAIClientTest, CancellingIsNotAFailure) {
     settle();
     EXPECT_EQ(callbacks, 0);
     EXPECT_EQ(clock.pendingCount(), 0);
+}
+
+TEST_F(OpenAIClientTest, ARedirectIsAProblemAndNothingReachesItsTarget) {
+    for (const int status : {301, 302, 307, 308}) {
+        SCOPED_TRACE(status);
+        LocalHttpServer elsewhere({});
+        LocalHttpServer redirecting(
+            {status, {{"Location", elsewhere.base().toUtf8() + "v1/audio/transcriptions"}}, "moved"});
+        const OpenAIProblem found = problemOf(transcribeAt(redirecting.base()));
+        EXPECT_EQ(found.kind, ProblemKind::other);
+        EXPECT_EQ(found.status, status);
+        EXPECT_FALSE(found.detail.value_or(QString()).isEmpty());
+        EXPECT_TRUE(found.message().contains(QString::number(status)));
+        EXPECT_EQ(redirecting.requestLines().size(), 1);
+        EXPECT_TRUE(elsewhere.requestLines().isEmpty());
+    }
+}
+
+TEST_F(OpenAIClientTest, AnAnswerLargerThanTheLimitIsCutOffAsItArrives) {
+    constexpr qint64 huge = 20 * 1024 * 1024;
+    for (const bool chunked : {false, true}) {
+        SCOPED_TRACE(chunked ? "chunked" : "with length");
+        LocalHttpServer flooding({200, {{"Content-Type", "application/json"}}, {}, huge, chunked});
+        const OpenAIProblem found = problemOf(transcribeAt(flooding.base()));
+        EXPECT_EQ(found.kind, ProblemKind::network);
+        EXPECT_EQ(found.status, std::nullopt);
+        EXPECT_FALSE(found.detail.value_or(QString()).isEmpty());
+        EXPECT_TRUE(eventually([&] { return flooding.cutOff(); }));
+        EXPECT_LT(flooding.bodyBytesSent(), huge);
+    }
+
+    // A large answer within the limit is read whole.
+    const QByteArray words(OpenAIClient::maxAnswerBytes - 64, 'a');
+    LocalHttpServer large({200, {{"Content-Type", "application/json"}}, R"({"text":")" + words + R"("})"});
+    const OpenAIResult<QString> result = transcribeAt(large.base());
+    ASSERT_TRUE(std::holds_alternative<QString>(result)) << describe(result);
+    EXPECT_EQ(std::get<QString>(result).size(), words.size());
+}
+
+TEST_F(OpenAIClientTest, AKeyThatDoesNotFitAHeaderIsRefusedBeforeAnythingIsSent) {
+    const QString keys[] = {
+        key + "\n",
+        key + "\r\nX-Injected: yes",
+        "sk-te" + QString(QChar(0)) + "st",
+        key + "\x7f",
+        QString::fromUtf8("sk-ключ-0123456789"),
+    };
+    for (const QString& badKey : keys) {
+        SCOPED_TRACE(badKey.toStdString());
+        EXPECT_EQ(transcribeAt(fake.base(), badKey), OpenAIResult<QString>(problem(ProblemKind::badKey, {})));
+        std::optional<std::optional<OpenAIProblem>> tested;
+        client.testKey(badKey, &context, [&](std::optional<OpenAIProblem> found) { tested = found; });
+        ASSERT_TRUE(eventually([&] { return tested.has_value(); }));
+        EXPECT_EQ(*tested, problem(ProblemKind::badKey, {}));
+    }
+    settle();
+    EXPECT_TRUE(fake.requests().isEmpty());
+    EXPECT_TRUE(fake.sockets().isEmpty());
+}
+
+// Sets proxy variables for one test and puts back what was there.
+class ProxyEnvironment {
+public:
+    ProxyEnvironment() {
+        for (const char* name : names)
+            saved.emplaceBack(name,
+                              qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+        for (const char* name : names)
+            qunsetenv(name);
+    }
+    ~ProxyEnvironment() {
+        for (const auto& [name, value] : saved) {
+            if (value)
+                qputenv(name, *value);
+            else
+                qunsetenv(name);
+        }
+    }
+    ProxyEnvironment(const ProxyEnvironment&) = delete;
+    ProxyEnvironment& operator=(const ProxyEnvironment&) = delete;
+
+private:
+    static constexpr const char* names[] = {"http_proxy", "https_proxy", "no_proxy", "all_proxy",
+                                            "HTTP_PROXY", "HTTPS_PROXY", "NO_PROXY", "ALL_PROXY"};
+    QList<std::pair<const char*, std::optional<QByteArray>>> saved;
+};
+
+// Qt never asks the proxy about loopback addresses, so the target is a name that does not resolve:
+// only a proxy can answer for it.
+TEST_F(OpenAIClientTest, RequestsGoThroughTheProxyTheEnvironmentNames) {
+    const bool systemBefore = QNetworkProxyFactory::usesSystemConfiguration();
+    OpenAIClient::useSystemProxy();
+    const QString host = QStringLiteral("upstream.vazud.invalid");
+    struct Case {
+        const char* name;
+        QList<std::pair<const char*, QString>> variables;
+        QString base;
+        // What the proxy is asked; empty: nothing.
+        QByteArray proxied;
+    };
+    const Case cases[] = {
+        {"http_proxy for http",
+         {{"http_proxy", "http://127.0.0.1:%1"}},
+         "http://" + host + ":8089/",
+         "POST http://" + host.toUtf8() + ":8089/v1/audio/transcriptions HTTP/1.1"},
+        {"https_proxy for https",
+         {{"https_proxy", "http://127.0.0.1:%1"}},
+         "https://" + host + "/",
+         "CONNECT " + host.toUtf8() + ":443 HTTP/1.1"},
+        {"no_proxy names the host",
+         {{"http_proxy", "http://127.0.0.1:%1"}, {"no_proxy", "localhost," + host}},
+         "http://" + host + ":8089/",
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProxyEnvironment environment;
+        LocalHttpServer proxy({200, {{"Content-Type", "application/json"}}, R"({"text":"proxied"})"});
+        for (const auto& [name, value] : c.variables)
+            qputenv(name,
+                    QString(value).replace(QStringLiteral("%1"), QString::number(proxy.port())).toUtf8());
+
+        // A direct attempt waits for the resolver to give up on the name, which can take long.
+        const OpenAIResult<QString> result = transcribeAt(c.base, key, 60000);
+        if (c.proxied.isEmpty()) {
+            EXPECT_EQ(problemOf(result).kind, ProblemKind::network);
+            EXPECT_TRUE(proxy.requestLines().isEmpty());
+        } else {
+            EXPECT_EQ(proxy.requestLines(), QList<QByteArray>{c.proxied});
+        }
+    }
+    QNetworkProxyFactory::setUseSystemConfiguration(systemBefore);
 }
 
 TEST_F(OpenAIClientTest, KeyTestAsksForModelsThenOpensARealtimeSession) {

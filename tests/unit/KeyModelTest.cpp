@@ -51,6 +51,24 @@ TEST(APIKey, LooksValid) {
         EXPECT_EQ(APIKey::looksValid(key), expected) << key.toStdString();
 }
 
+TEST(APIKey, FitsHeaderOnlyAsPrintableAscii) {
+    const std::pair<QString, bool> cases[] = {
+        {"sk-proj-AZaz09_-", true},
+        {"", true},
+        {"sk-with space~", true},
+        {"sk-line\n", false},
+        {"sk-a\r\nX-Injected: yes", false},
+        {"sk-tab\t", false},
+        {"sk-nul" + QString(QChar(0)), false},
+        {"sk-del\x7f", false},
+        {u"sk-next-line\u0085"_qs, false},
+        {u"sk-\u00e9"_qs, false},
+        {u"sk-\U0001F511"_qs, false},
+    };
+    for (const auto& [key, expected] : cases)
+        EXPECT_EQ(APIKey::fitsHeader(key), expected) << key.toStdString();
+}
+
 TEST(KeyModel, ReadsTheStoreOnce) {
     MemoryStore empty;
     const KeyModel fresh(empty);
