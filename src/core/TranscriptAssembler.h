@@ -25,6 +25,7 @@ public:
     QString liveTail(qsizetype characters) const;
     // Every item seen so far has been released (typed out or skipped).
     bool allReleased() const { return released == order.size(); }
+    bool isEmpty() const { return order.isEmpty(); }
 
 private:
     struct Item {

@@ -261,6 +261,11 @@ QString DictationController::liveTail(qsizetype characters) const {
     return finished + u' ' + live;
 }
 
+bool DictationController::holdsNothing() const {
+    return recording.isEmpty() && key.isEmpty() && joiner.text().isEmpty() && output.text().isEmpty() &&
+           assembler.isEmpty() && delivered.isEmpty() && failedText.isEmpty();
+}
+
 bool DictationController::liveComplete() const {
     return commitsConfirmed >= commitsSent && assembler.allReleased();
 }

@@ -90,6 +90,8 @@ public:
 
     std::optional<VoiceAction> running() const { return running_; }
     CapsuleController& capsule() { return capsule_; }
+    // Nothing of a dictation is kept between dictations: no audio, no text, no key.
+    bool holdsNothing() const;
 
 signals:
     void runningChanged();
