@@ -10,6 +10,8 @@
 #include "OpenAIClient.h"
 #include "Permissions.h"
 #include "ShortcutTracker.h"
+#include "TypingTarget.h"
+#include "x11/X11WindowSystem.h"
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
@@ -109,15 +111,15 @@ protected:
         tracker.active = VoiceAction::dictate;
     }
 
+    DictationController::Services services(WindowSystem& desktop) {
+        return DictationController::Services{
+            preferences, keys, permissions, desktop, accessibility, client, network, clock, &tracker, [this] {
+                recorders.push_back(std::make_unique<FakeRecorder::Record>());
+                return std::make_unique<FakeRecorder>(*recorders.back(), refusal);
+            }};
+    }
     DictationController& controller() {
-        if (!made) {
-            made = std::make_unique<DictationController>(DictationController::Services{
-                preferences, keys, permissions, windows, accessibility, client, network, clock, &tracker,
-                [this] {
-                    recorders.push_back(std::make_unique<FakeRecorder::Record>());
-                    return std::make_unique<FakeRecorder>(*recorders.back(), refusal);
-                }});
-        }
+        if (!made) made = std::make_unique<DictationController>(services(windows));
         return *made;
     }
     CapsuleModel& capsule() { return *controller().capsule().model(); }
@@ -551,6 +553,24 @@ TEST_F(DictationControllerTest, NothingStartsWhileAnotherClientGrabsTheKeyboard)
     windows.secureInput = false;
     startListening();
     EXPECT_EQ(controller().running(), VoiceAction::dictate);
+}
+
+TEST_F(DictationControllerTest, NothingStartsBehindARealKeyboardGrab) {
+    auto desktop = X11WindowSystem::open();
+    ASSERT_TRUE(desktop) << "no X display";
+    QProcess grab;
+    grab.start(TypingTarget::helperPath(), {"--grab"});
+    ASSERT_TRUE(grab.waitForReadyRead(10000));
+    ASSERT_EQ(grab.readLine().trimmed(), "grabbed");
+
+    DictationController behindGrab(services(*desktop));
+    behindGrab.start(VoiceAction::dictate);
+    QTest::qWait(300);
+    EXPECT_FALSE(behindGrab.running().has_value());
+    EXPECT_TRUE(recorders.empty());
+    EXPECT_TRUE(server.sockets().isEmpty());
+    grab.closeWriteChannel();
+    ASSERT_TRUE(grab.waitForFinished(5000));
 }
 
 TEST_F(DictationControllerTest, AnEmptyTranslationOffersTheTranscriptForCopying) {
