@@ -2,13 +2,13 @@
 
 #include "AudioFormat.h"
 #include "AudioRecorder.h"
+#include "Localized.h"
 #include "OpenAIClient.h"
 #include "Permissions.h"
 #include "PreferencesStore.h"
 #include "RealtimeTranscriber.h"
 #include "SecretStore.h"
 #include "ShortcutTracker.h"
-#include "Localized.h"
 #include "TextInserter.h"
 
 #include <QCoreApplication>
@@ -435,7 +435,11 @@ void DictationController::done(quint64 generation) {
     // A translation still running calls back here when it has typed its text.
     if (translating) return;
     end();
-    if (capsule_.model()->phase() != CapsuleModel::Phase::error) capsule_.hide(doneFade);
+    if (capsule_.model()->phase() != CapsuleModel::Phase::error)
+        capsule_.hide(doneFade);
+    else
+        // The card offers its own copy; the live words behind it go.
+        capsule_.model()->setWords({});
 }
 
 void DictationController::end() {
@@ -467,6 +471,7 @@ void DictationController::fail(const OpenAIProblem& problem) {
     CapsuleModel& model = *capsule_.model();
     model.setProblem(problem);
     model.setTextToCopy(heard);
+    model.setWords({});
     model.setPhase(CapsuleModel::Phase::error);
     capsule_.show();
 }

@@ -470,7 +470,8 @@ TEST_F(DictationControllerTest, ReleasedBeforeTheConnectionOpensTheLiveWordsStil
     ASSERT_TRUE(eventually([&] { return recorder() && recorder()->started; }));
     speak(5);
     controller().finish();
-    ASSERT_TRUE(eventually([&] { return transcriptionRequests() == 1 && server.requests().back().answered; }));
+    ASSERT_TRUE(
+        eventually([&] { return transcriptionRequests() == 1 && server.requests().back().answered; }));
     QTest::qWait(100);
     EXPECT_TRUE(controller().running().has_value()) << "the connection is still opening";
 
@@ -499,8 +500,10 @@ TEST_F(DictationControllerTest, TheLiveTextWaitsForEveryCommitSent) {
     ASSERT_TRUE(eventually([&] { return capsule().words() == "First."; }));
     speak(5);
     controller().finish();
-    ASSERT_TRUE(eventually([&] { return realtimeTypes().count(QByteArray("input_audio_buffer.commit")) == 2; }));
-    ASSERT_TRUE(eventually([&] { return transcriptionRequests() == 1 && server.requests().back().answered; }));
+    ASSERT_TRUE(
+        eventually([&] { return realtimeTypes().count(QByteArray("input_audio_buffer.commit")) == 2; }));
+    ASSERT_TRUE(
+        eventually([&] { return transcriptionRequests() == 1 && server.requests().back().answered; }));
     // Any event while the second commit is unanswered leaves the dictation waiting.
     server.send(FakeOpenAI::event(FakeOpenAI::sessionUpdated()));
     QTest::qWait(300);
@@ -617,6 +620,7 @@ TEST_F(DictationControllerTest, NothingIsKeptAfterADictationEnds) {
         c.end();
         EXPECT_TRUE(idle());
         EXPECT_TRUE(controller().holdsNothing());
+        EXPECT_EQ(capsule().words(), QString());
         // The card keeps its own copy of the text it offers.
         if (!c.copy.isEmpty()) {
             EXPECT_EQ(capsule().textToCopy(), c.copy);
