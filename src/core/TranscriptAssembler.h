@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <optional>
 
@@ -20,14 +21,23 @@ public:
 
     // Display text of the items not yet released.
     QString live() const;
+    // The last `characters` of live(), or slightly fewer; costs no more than that many characters.
+    QString liveTail(qsizetype characters) const;
     // Every item seen so far has been released (typed out or skipped).
     bool allReleased() const { return released == order.size(); }
+    bool isEmpty() const { return order.isEmpty(); }
 
 private:
     struct Item {
         QString live;
         std::optional<QString> final;
         bool failed = false;
+        // The text of `final`, or else of `live`, without white space at either end.
+        qsizetype from = -1;
+        qsizetype to = -1;
+
+        void noteVisible(const QString& text, qsizetype at);
+        QStringView shown() const;
     };
 
     Item& touch(const QString& id);

@@ -29,11 +29,13 @@ QStringView firstCluster(const QString& text) {
     return QStringView(text).left(end < 0 ? text.size() : end);
 }
 
-QStringView lastCluster(const QString& text) {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+// Where the last user-perceived character of `text` starts, looking no further back than `from`,
+// which must be the start of a character.
+qsizetype lastClusterStart(QStringView text, qsizetype from) {
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.sliced(from));
     finder.toEnd();
     const qsizetype start = finder.toPreviousBoundary();
-    return QStringView(text).mid(start < 0 ? 0 : start);
+    return from + (start < 0 ? 0 : start);
 }
 
 } // namespace
@@ -64,12 +66,16 @@ QString TranscriptJoiner::add(const QString& piece) {
     bool space = !joined.isEmpty();
     if (space) {
         const QStringView first = firstCluster(p);
-        const QStringView last = lastCluster(joined);
+        const QStringView last = QStringView(joined).sliced(lastStart);
         const std::u16string_view closing(cjkClosing.data(), cjkClosing.size());
         space = !isSingle(first, noSpaceBefore) && !isSingle(first, closing) &&
                 !isSingle(last, sentenceEnds) && !isWhitespace(last);
     }
     if (space) p.prepend(u' ');
+    // Only the previous last character can merge with what follows, so the search for the new one
+    // starts there and the cost of a piece does not grow with the text before it.
+    const qsizetype from = joined.isEmpty() ? 0 : lastStart;
     joined.append(p);
+    lastStart = lastClusterStart(joined, from);
     return p;
 }

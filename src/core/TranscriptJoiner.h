@@ -25,4 +25,6 @@ public:
 
 private:
     QString joined;
+    // Where the last user-perceived character of `joined` starts.
+    qsizetype lastStart = 0;
 };

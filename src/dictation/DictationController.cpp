@@ -2,6 +2,7 @@
 
 #include "AudioFormat.h"
 #include "AudioRecorder.h"
+#include "Localized.h"
 #include "OpenAIClient.h"
 #include "Permissions.h"
 #include "PreferencesStore.h"
@@ -57,13 +58,21 @@ void DictationController::setShared(DictationController* controller) {
 
 void DictationController::start(VoiceAction action) {
     if (running_) return;
+    // Behind a screen locker or a password prompt the press was meant for them: nothing starts, and
+    // the shortcut forgets it so that the release or the next tap is not taken as a finish.
+    if (services.windows.secureInputActive()) {
+        if (services.tracker) services.tracker->reset();
+        return;
+    }
     const quint64 generation = ++generation_;
     renewScope();
     settings = VoiceSettings::read(services.preferences);
     setRunning(action);
     resetState();
 
-    target = InsertionTarget::capture(services.windows, services.accessibility);
+    // Only the window now; the focused element and the key may take the other application or the
+    // keyring a while to tell, so they are asked for once the microphone runs.
+    target = InsertionTarget::captureWindow(services.windows);
     capsule_.targetWindow = target ? target->windowFrame : std::nullopt;
 
     CapsuleModel& model = *capsule_.model();
@@ -75,13 +84,6 @@ void DictationController::start(VoiceAction action) {
     model.setAction(action);
     model.setTarget(settings.target);
     model.setShowWords(settings.showWords);
-
-    const std::optional<QString> stored = services.keys.read();
-    if (!stored || stored->isEmpty()) {
-        fail(OpenAIProblem{ProblemKind::noKey});
-        return;
-    }
-    key = *stored;
     model.setPhase(CapsuleModel::Phase::listening);
 
     services.permissions.askMicrophone(scope, [this, generation](bool granted) {
@@ -92,7 +94,16 @@ void DictationController::start(VoiceAction action) {
         }
         if (!running_ || stopped) return;
         startRecording(generation);
-        if (current(generation)) connect(generation);
+        if (!current(generation)) return;
+        // Chunks recorded meanwhile wait in the event queue and in `recording`.
+        if (target) target->findElement(services.accessibility);
+        std::optional<QString> stored = services.keys.read();
+        if (!stored || stored->isEmpty()) {
+            fail(OpenAIProblem{ProblemKind::noKey});
+            return;
+        }
+        key.assign(*stored);
+        connect(generation);
     });
     if (capsule_.panel()) {
         // Also drops a fade-out of the previous run before it can reset the model.
@@ -115,7 +126,9 @@ void DictationController::resetState() {
     joiner = TranscriptJoiner();
     output = TranscriptJoiner();
     recording.clear();
+    recorded = 0;
     sinceCommit = 0;
+    commitsSent = commitsConfirmed = 0;
     realtimeReady = realtimeFailed = false;
     failedText.clear();
     delivered.clear();
@@ -145,15 +158,19 @@ void DictationController::startRecording(quint64 generation) {
 void DictationController::take(const QByteArray& chunk, quint64 generation) {
     if (!current(generation)) return;
     recording.append(chunk);
+    recorded += chunk.size();
     const bool turnEnded = activity.feed(chunk);
     capsule_.model()->push(activity.level);
-    if (!realtime || !realtimeReady) return;
-    realtime->append(chunk);
-    sinceCommit += chunk.size();
-    if (turnEnded && sinceCommit >= 1 && !stopped) {
-        realtime->commit();
-        sinceCommit = 0;
+    if (realtime && realtimeReady) {
+        realtime->append(chunk);
+        sinceCommit += chunk.size();
+        if (turnEnded && sinceCommit >= 1 && !stopped) {
+            realtime->commit();
+            ++commitsSent;
+            sinceCommit = 0;
+        }
     }
+    if (recorded >= longestRecording && !stopped) finish();
 }
 
 void DictationController::connect(quint64 generation) {
@@ -161,9 +178,16 @@ void DictationController::connect(quint64 generation) {
         std::make_unique<RealtimeTranscriber>(services.network, services.openAI.apiBase(), services.clock);
     realtime->onEvent = [this, generation](const RealtimeEvent& event) { received(event, generation); };
     realtime->onEnd = [this, generation](const std::optional<OpenAIProblem>& problem) {
-        if (current(generation) && problem) realtimeFailed = true;
+        if (!current(generation)) return;
+        if (problem) realtimeFailed = true;
+        // Nothing more will be heard on this connection.
+        if (stopped) {
+            liveDone = true;
+            complete(generation);
+        }
     };
-    realtime->connect(key, [this, generation](std::optional<OpenAIProblem> problem) {
+    QString secret = key.reveal();
+    realtime->connect(secret, [this, generation](std::optional<OpenAIProblem> problem) {
         // The transcriber is ours until `end`, and never calls back after it was closed.
         if (!current(generation)) return;
         if (!problem) {
@@ -172,7 +196,10 @@ void DictationController::connect(quint64 generation) {
                 sinceCommit = recording.size();
             }
             realtimeReady = true;
-            if (stopped) finishRealtime(generation);
+            if (stopped) {
+                releaseRecording();
+                finishRealtime(generation);
+            }
             return;
         }
         if (stopsOnConnect(problem->kind)) {
@@ -181,10 +208,12 @@ void DictationController::connect(quint64 generation) {
         }
         realtimeFailed = true;
         if (stopped) {
+            releaseRecording();
             liveDone = true;
             complete(generation);
         }
     });
+    SecretKey::wipe(secret);
 }
 
 void DictationController::received(const RealtimeEvent& event, quint64 generation) {
@@ -200,16 +229,17 @@ void DictationController::received(const RealtimeEvent& event, quint64 generatio
         assembler.delta(delta->item, delta->text);
     else if (const auto* done = std::get_if<RealtimeEvent::Completed>(&event.value))
         pieces = assembler.completed(done->item, done->transcript);
-    else if (const auto* committed = std::get_if<RealtimeEvent::Committed>(&event.value))
+    else if (const auto* committed = std::get_if<RealtimeEvent::Committed>(&event.value)) {
         assembler.committed(committed->item);
-    else if (const auto* failed = std::get_if<RealtimeEvent::ItemFailed>(&event.value))
+        ++commitsConfirmed;
+    } else if (const auto* failed = std::get_if<RealtimeEvent::ItemFailed>(&event.value))
         pieces = assembler.itemFailed(failed->item);
     for (const QString& piece : pieces)
         joiner.add(piece);
 
-    capsule_.model()->setWords(liveText());
+    capsule_.model()->setWords(liveTail(shownWords));
     if (capsule_.model()->isCard()) capsule_.layout();
-    if (stopped && assembler.allReleased()) {
+    if (stopped && liveComplete()) {
         liveDone = true;
         complete(generation);
     }
@@ -220,6 +250,28 @@ QString DictationController::liveText() const {
     if (joiner.text().isEmpty()) return live;
     if (live.isEmpty()) return joiner.text();
     return joiner.text() + u' ' + live;
+}
+
+QString DictationController::liveTail(qsizetype characters) const {
+    const QString live = assembler.liveTail(characters);
+    const qsizetype room = characters - live.size() - 1;
+    if (room <= 0 || joiner.text().isEmpty()) return live;
+    const QString finished = joiner.text().right(room);
+    if (live.isEmpty()) return finished;
+    return finished + u' ' + live;
+}
+
+bool DictationController::holdsNothing() const {
+    return recording.isEmpty() && key.isEmpty() && joiner.text().isEmpty() && output.text().isEmpty() &&
+           assembler.isEmpty() && delivered.isEmpty() && failedText.isEmpty();
+}
+
+bool DictationController::liveComplete() const {
+    return commitsConfirmed >= commitsSent && assembler.allReleased();
+}
+
+void DictationController::releaseRecording() {
+    recording = QByteArray();
 }
 
 void DictationController::finish() {
@@ -250,10 +302,14 @@ void DictationController::finish() {
 
 void DictationController::finishRealtime(quint64 generation) {
     if (sinceCommit > 0) {
-        if (realtime) realtime->commit();
+        if (realtime) {
+            realtime->commit();
+            ++commitsSent;
+        }
         sinceCommit = 0;
     }
-    if (assembler.allReleased() && recording.size() < shortestFinalPass) {
+    // A tap too short to transcribe: what is known is all there is.
+    if (assembler.allReleased() && recorded < shortestFinalPass) {
         if (current(generation)) {
             liveDone = true;
             complete(generation);
@@ -268,26 +324,33 @@ void DictationController::finishRealtime(quint64 generation) {
 }
 
 void DictationController::startFinalPass(quint64 generation) {
-    if (recording.size() < shortestFinalPass) {
+    if (recorded < shortestFinalPass) {
         finalResult = FinalPass::Result(QString());
         return;
     }
-    const std::optional<QByteArray> wav = AudioFormat::wav(recording);
+    std::optional<QByteArray> wav = AudioFormat::wav(recording);
+    // The realtime backlog may still need the audio while the connection opens.
+    if (realtimeReady || realtimeFailed || !realtime) releaseRecording();
     if (!wav) {
         finalResult = FinalPass::Result(OpenAIProblem{ProblemKind::other});
         return;
     }
     OpenAIClient& client = services.openAI;
-    auto operation = [&client, wav = *wav, key = key, language = settings.spokenLanguage](
-                         QObject* context, std::function<void(FinalPass::Result)> done) {
-        client.transcribe(wav, key, language, context, std::move(done));
+    QString secret = key.reveal();
+    // The WAV file leaves the operation as soon as the request holds its form, so no further copy
+    // of the recording stays behind.
+    auto operation = [&client, wav = std::move(*wav), &secret, language = settings.spokenLanguage](
+                         QObject* context, std::function<void(FinalPass::Result)> done) mutable {
+        const QByteArray file = std::move(wav);
+        client.transcribe(file, secret, language, context, std::move(done));
     };
-    FinalPass::run(services.clock, FinalPass::timeout, scope, operation,
+    FinalPass::run(services.clock, FinalPass::timeout, scope, std::move(operation),
                    [this, generation](FinalPass::Result result) {
                        if (!current(generation)) return;
                        finalResult = std::move(result);
                        complete(generation);
                    });
+    SecretKey::wipe(secret);
 }
 
 void DictationController::complete(quint64 generation) {
@@ -318,8 +381,9 @@ void DictationController::deliver(const QString& text, quint64 generation) {
         type(text);
         return;
     }
+    QString secret = key.reveal();
     translating = services.openAI.translate(
-        text, settings.target, key, scope, [this, generation](OpenAIResult<QString> result) {
+        text, settings.target, secret, scope, [this, generation](OpenAIResult<QString> result) {
             translating = nullptr;
             if (!current(generation)) return;
             if (const auto* problem = std::get_if<OpenAIProblem>(&result)) {
@@ -327,10 +391,18 @@ void DictationController::deliver(const QString& text, quint64 generation) {
                 return;
             }
             const QString& translation = std::get<QString>(result);
+            if (translation.trimmed().isEmpty()) {
+                // Nothing to type, but the words must not be lost: the card offers the transcript.
+                fail(OpenAIProblem{ProblemKind::other, std::nullopt, std::nullopt,
+                                   localized("Problem_EmptyTranslation", "the translation was empty",
+                                             "Detail of a problem, in brackets")});
+                return;
+            }
             capsule_.model()->setTranslation(CapsuleModel::lastLines(translation, shownTranslation));
             type(translation);
             done(generation);
         });
+    SecretKey::wipe(secret);
 }
 
 void DictationController::type(const QString& text) {
@@ -363,7 +435,11 @@ void DictationController::done(quint64 generation) {
     // A translation still running calls back here when it has typed its text.
     if (translating) return;
     end();
-    if (capsule_.model()->phase() != CapsuleModel::Phase::error) capsule_.hide(doneFade);
+    if (capsule_.model()->phase() != CapsuleModel::Phase::error)
+        capsule_.hide(doneFade);
+    else
+        // The card offers its own copy; the live words behind it go.
+        capsule_.model()->setWords({});
 }
 
 void DictationController::end() {
@@ -375,6 +451,14 @@ void DictationController::end() {
     setRunning(std::nullopt);
     if (services.tracker) services.tracker->reset();
     key.clear();
+    // Nothing of what was said stays once the card, if any, has its copy.
+    releaseRecording();
+    assembler = TranscriptAssembler();
+    joiner = TranscriptJoiner();
+    output = TranscriptJoiner();
+    delivered.clear();
+    failedText.clear();
+    liveTimeout.reset();
 }
 
 void DictationController::fail(const OpenAIProblem& problem) {
@@ -387,6 +471,7 @@ void DictationController::fail(const OpenAIProblem& problem) {
     CapsuleModel& model = *capsule_.model();
     model.setProblem(problem);
     model.setTextToCopy(heard);
+    model.setWords({});
     model.setPhase(CapsuleModel::Phase::error);
     capsule_.show();
 }

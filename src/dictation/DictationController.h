@@ -6,6 +6,7 @@
 #include "InsertionTarget.h"
 #include "OpenAIProblem.h"
 #include "RealtimeEvent.h"
+#include "SecretKey.h"
 #include "Shortcut.h"
 #include "TranscriptAssembler.h"
 #include "TranscriptJoiner.h"
@@ -64,6 +65,12 @@ public:
     static constexpr std::chrono::milliseconds menuDelay{150};
     static constexpr double doneFade = 0.2;
     static constexpr int shownTranslation = 90;
+    // A dictation finishes by itself at this much audio (500 s): the final pass's WAV file and its
+    // form must stay under OpenAI's upload limit of 25 MB.
+    static constexpr qsizetype longestRecording = 24'000'000;
+    // The capsule shows only the last lines of the live words; it gets this tail of them, so that a
+    // long dictation does not copy its whole text at every event.
+    static constexpr qsizetype shownWords = 1000;
 
     explicit DictationController(Services services, QObject* parent = nullptr);
     ~DictationController() override;
@@ -83,6 +90,8 @@ public:
 
     std::optional<VoiceAction> running() const { return running_; }
     CapsuleController& capsule() { return capsule_; }
+    // Nothing of a dictation is kept between dictations: no audio, no text, no key.
+    bool holdsNothing() const;
 
 signals:
     void runningChanged();
@@ -95,6 +104,12 @@ private:
     void connect(quint64 generation);
     void received(const RealtimeEvent& event, quint64 generation);
     QString liveText() const;
+    // The end of liveText(), at most about `characters` long.
+    QString liveTail(qsizetype characters) const;
+    // The live transcript holds everything committed so far.
+    bool liveComplete() const;
+    // Drops the audio once both the final pass and the realtime backlog have taken it.
+    void releaseRecording();
     void finishRealtime(quint64 generation);
     void startFinalPass(quint64 generation);
     void complete(quint64 generation);
@@ -121,10 +136,16 @@ private:
     TranscriptAssembler assembler;
     TranscriptJoiner joiner;
     QByteArray recording;
+    // Bytes recorded in this dictation; `recording` itself is dropped once it has been sent.
+    qsizetype recorded = 0;
     qsizetype sinceCommit = 0;
+    // Commits sent, and the items the service has confirmed as committed: a commit's items exist
+    // for the assembler only from its confirmation on.
+    int commitsSent = 0;
+    int commitsConfirmed = 0;
     std::optional<InsertionTarget> target;
     VoiceSettings settings;
-    QString key;
+    SecretKey key;
     quint64 generation_ = 0;
     QPointer<OpenAIRequest> translating;
     QString failedText;

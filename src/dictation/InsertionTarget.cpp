@@ -6,6 +6,12 @@
 #include <QCoreApplication>
 
 std::optional<InsertionTarget> InsertionTarget::capture(WindowSystem& windows, Accessibility& accessibility) {
+    std::optional<InsertionTarget> target = captureWindow(windows);
+    if (target) target->findElement(accessibility);
+    return target;
+}
+
+std::optional<InsertionTarget> InsertionTarget::captureWindow(WindowSystem& windows) {
     const std::optional<ActiveWindow> active = windows.activeWindow();
     if (!active) return std::nullopt;
     if (active->pid == QCoreApplication::applicationPid()) return std::nullopt;
@@ -14,8 +20,11 @@ std::optional<InsertionTarget> InsertionTarget::capture(WindowSystem& windows, A
     target.pid = active->pid;
     target.window = active->window;
     target.windowFrame = active->frame;
-    if (active->pid != 0) target.element = accessibility.focusedElement(active->pid);
     return target;
+}
+
+void InsertionTarget::findElement(Accessibility& accessibility) {
+    if (pid != 0) element = accessibility.focusedElement(pid);
 }
 
 std::optional<InsertionTarget> InsertionTarget::capture() {

@@ -23,6 +23,11 @@ struct InsertionTarget {
 
     // None when no window has the focus or it belongs to this process.
     static std::optional<InsertionTarget> capture(WindowSystem& windows, Accessibility& accessibility);
+    // The focused window alone, without asking the accessibility service: what a key press must
+    // note at once.
+    static std::optional<InsertionTarget> captureWindow(WindowSystem& windows);
+    // Adds the focused element of the target's process.
+    void findElement(Accessibility& accessibility);
     // With the session's own services.
     static std::optional<InsertionTarget> capture();
 };

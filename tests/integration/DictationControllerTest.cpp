@@ -10,6 +10,11 @@
 #include "OpenAIClient.h"
 #include "Permissions.h"
 #include "ShortcutTracker.h"
+#include "TypingTarget.h"
+#include "x11/X11WindowSystem.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
 
 #include <QNetworkAccessManager>
 #include <QTest>
@@ -18,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <future>
 
 using namespace std::chrono_literals;
 
@@ -63,6 +69,17 @@ QByteArray tone(double amplitude) {
     return chunk;
 }
 
+// Runs `asked` whenever the focused element is looked up, as a slow accessible application would
+// keep the caller waiting there.
+class ProbedAccessibility : public FakeAccessibility {
+public:
+    std::optional<AccessibleElement> focusedElement(qint32 pid) override {
+        if (asked) asked();
+        return FakeAccessibility::focusedElement(pid);
+    }
+    std::function<void()> asked;
+};
+
 FakeOpenAI::HttpAnswer status(int code, const QByteArray& errorCode = "server_error") {
     FakeOpenAI::HttpAnswer answer;
     answer.status = code;
@@ -94,15 +111,15 @@ protected:
         tracker.active = VoiceAction::dictate;
     }
 
+    DictationController::Services services(WindowSystem& desktop) {
+        return DictationController::Services{
+            preferences, keys, permissions, desktop, accessibility, client, network, clock, &tracker, [this] {
+                recorders.push_back(std::make_unique<FakeRecorder::Record>());
+                return std::make_unique<FakeRecorder>(*recorders.back(), refusal);
+            }};
+    }
     DictationController& controller() {
-        if (!made) {
-            made = std::make_unique<DictationController>(DictationController::Services{
-                preferences, keys, permissions, windows, accessibility, client, network, clock, &tracker,
-                [this] {
-                    recorders.push_back(std::make_unique<FakeRecorder::Record>());
-                    return std::make_unique<FakeRecorder>(*recorders.back(), refusal);
-                }});
-        }
+        if (!made) made = std::make_unique<DictationController>(services(windows));
         return *made;
     }
     CapsuleModel& capsule() { return *controller().capsule().model(); }
@@ -159,7 +176,7 @@ protected:
     FakeSecretStore keys;
     Permissions permissions;
     FakeWindowSystem windows;
-    FakeAccessibility accessibility;
+    ProbedAccessibility accessibility;
     NetworkThread network;
     QNetworkAccessManager http;
     ManualClock clock;
@@ -281,10 +298,13 @@ TEST_F(DictationControllerTest, AKeyTheServiceRefusesStopsTheDictation) {
 TEST_F(DictationControllerTest, NoKeyOrNoMicrophoneShowsTheirCard) {
     keys.value.reset();
     controller().start(VoiceAction::dictate);
+    ASSERT_TRUE(eventually([&] { return capsule().phase() == CapsuleModel::Phase::error; }));
     EXPECT_EQ(capsule().problem(), OpenAIProblem{ProblemKind::noKey});
-    EXPECT_EQ(capsule().phase(), CapsuleModel::Phase::error);
     EXPECT_TRUE(idle());
-    EXPECT_TRUE(recorders.empty());
+    // The microphone started before the keyring was read, and stops again.
+    ASSERT_EQ(recorders.size(), 1u);
+    EXPECT_TRUE(recorder()->stopped);
+    EXPECT_TRUE(server.sockets().isEmpty());
 
     keys.value = apiKey;
     refusal =
@@ -439,6 +459,197 @@ TEST_F(DictationControllerTest, AStartFromTheMenuWaitsAMomentAndBelongsToTheShor
     EXPECT_EQ(controller().running(), VoiceAction::translate);
     controller().cancel(0);
     EXPECT_FALSE(tracker.active.has_value());
+}
+
+TEST_F(DictationControllerTest, ReleasedBeforeTheConnectionOpensTheLiveWordsStillCount) {
+    // The final pass fails; the live transcript is all there is, and it arrives after the release.
+    server.setAnswer("/v1/audio/transcriptions", status(500));
+    std::promise<void> opening;
+    boost::asio::post(network.context(), [held = opening.get_future().share()] { held.wait(); });
+    controller().start(VoiceAction::dictate);
+    ASSERT_TRUE(eventually([&] { return recorder() && recorder()->started; }));
+    speak(5);
+    controller().finish();
+    ASSERT_TRUE(
+        eventually([&] { return transcriptionRequests() == 1 && server.requests().back().answered; }));
+    QTest::qWait(100);
+    EXPECT_TRUE(controller().running().has_value()) << "the connection is still opening";
+
+    // It opens now: the backlog goes out and is committed; "session.updated" and "committed" arrive
+    // before the words, and neither may be taken for the end of the live transcript.
+    opening.set_value();
+    ASSERT_TRUE(eventually([&] { return faded(); }));
+    EXPECT_EQ(typed(), "live words");
+    EXPECT_EQ(streamed(), tone(12000).repeated(5));
+}
+
+TEST_F(DictationControllerTest, TheLiveTextWaitsForEveryCommitSent) {
+    // Two turns: the first commit is answered at once, the second only after the release.
+    server.setAnswer("/v1/audio/transcriptions", status(500));
+    FakeOpenAI::Realtime realtime;
+    realtime.onCommit = [](int index) {
+        if (index > 0) return QList<FakeOpenAI::Frame>{};
+        return QList<FakeOpenAI::Frame>{
+            FakeOpenAI::event(R"({"type":"input_audio_buffer.committed","item_id":"item_0"})"),
+            FakeOpenAI::event(
+                R"({"type":"conversation.item.input_audio_transcription.completed","item_id":"item_0","transcript":"First."})")};
+    };
+    server.setRealtime(realtime);
+    startListening();
+    speak(5, 8);
+    ASSERT_TRUE(eventually([&] { return capsule().words() == "First."; }));
+    speak(5);
+    controller().finish();
+    ASSERT_TRUE(
+        eventually([&] { return realtimeTypes().count(QByteArray("input_audio_buffer.commit")) == 2; }));
+    ASSERT_TRUE(
+        eventually([&] { return transcriptionRequests() == 1 && server.requests().back().answered; }));
+    // Any event while the second commit is unanswered leaves the dictation waiting.
+    server.send(FakeOpenAI::event(FakeOpenAI::sessionUpdated()));
+    QTest::qWait(300);
+    EXPECT_TRUE(controller().running().has_value());
+    EXPECT_EQ(typed(), "");
+
+    server.send(FakeOpenAI::event(R"({"type":"input_audio_buffer.committed","item_id":"item_1"})"));
+    server.send(FakeOpenAI::event(
+        R"({"type":"conversation.item.input_audio_transcription.completed","item_id":"item_1","transcript":"Second."})"));
+    ASSERT_TRUE(eventually([&] { return faded(); }));
+    EXPECT_EQ(typed(), "First. Second.");
+}
+
+TEST_F(DictationControllerTest, TheMicrophoneRunsBeforeTheFocusedAppOrTheKeyringIsAsked) {
+    // A hung accessible application or a slow keyring keeps the main thread where they are asked:
+    // the recording must already run by then, and chunks captured meanwhile are kept.
+    accessibility.focused = QStringLiteral("line edit");
+    std::vector<std::string> order;
+    accessibility.asked = [&] {
+        order.push_back(recorder() && recorder()->started ? "recording, then element" : "element first");
+        // Audio captured while the application keeps us waiting.
+        recorder()->live->onChunk(tone(12000));
+    };
+    keys.onRead = [&] {
+        order.push_back(recorder() && recorder()->started ? "recording, then key" : "key first");
+        recorder()->live->onChunk(tone(12000));
+    };
+    controller().start(VoiceAction::dictate);
+    EXPECT_TRUE(order.empty()) << "nothing slow runs on the key press itself";
+    ASSERT_TRUE(eventually([&] { return order.size() == 2; }));
+    EXPECT_EQ(order, (std::vector<std::string>{"recording, then element", "recording, then key"}));
+    speak(3);
+    controller().finish();
+    ASSERT_TRUE(eventually([&] { return faded(); }));
+    EXPECT_EQ(typed(), "Final words.");
+    EXPECT_EQ(server.requests().back().audio, tone(12000).repeated(5));
+}
+
+TEST_F(DictationControllerTest, NothingStartsWhileAnotherClientGrabsTheKeyboard) {
+    windows.secureInput = true;
+    controller().start(VoiceAction::dictate);
+    QTest::qWait(300);
+    EXPECT_TRUE(idle());
+    EXPECT_TRUE(recorders.empty());
+    EXPECT_TRUE(server.sockets().isEmpty());
+    EXPECT_EQ(capsule().phase(), CapsuleModel::Phase::hidden);
+    EXPECT_EQ(controller().capsule().panel(), nullptr) << "no capsule was made";
+    EXPECT_FALSE(tracker.active.has_value()) << "the release must not count as a finish later";
+
+    windows.secureInput = false;
+    startListening();
+    EXPECT_EQ(controller().running(), VoiceAction::dictate);
+}
+
+TEST_F(DictationControllerTest, NothingStartsBehindARealKeyboardGrab) {
+    auto desktop = X11WindowSystem::open();
+    ASSERT_TRUE(desktop) << "no X display";
+    QProcess grab;
+    grab.start(TypingTarget::helperPath(), {"--grab"});
+    ASSERT_TRUE(grab.waitForReadyRead(10000));
+    ASSERT_EQ(grab.readLine().trimmed(), "grabbed");
+
+    DictationController behindGrab(services(*desktop));
+    behindGrab.start(VoiceAction::dictate);
+    QTest::qWait(300);
+    EXPECT_FALSE(behindGrab.running().has_value());
+    EXPECT_TRUE(recorders.empty());
+    EXPECT_TRUE(server.sockets().isEmpty());
+    grab.closeWriteChannel();
+    ASSERT_TRUE(grab.waitForFinished(5000));
+}
+
+TEST_F(DictationControllerTest, AnEmptyTranslationOffersTheTranscriptForCopying) {
+    FakeOpenAI::HttpAnswer empty;
+    empty.body = R"({"output":[{"type":"message","content":[{"type":"output_text","text":" "}]}]})";
+    server.setAnswer("/v1/responses", empty);
+    startListening(VoiceAction::translate);
+    speak(5);
+    controller().finish();
+    ASSERT_TRUE(eventually([&] { return capsule().phase() == CapsuleModel::Phase::error; }));
+    EXPECT_EQ(capsule().problem()->kind, ProblemKind::other);
+    EXPECT_EQ(capsule().textToCopy(), "Final words.");
+    EXPECT_EQ(typed(), "");
+    EXPECT_TRUE(idle());
+}
+
+TEST_F(DictationControllerTest, NothingIsKeptAfterADictationEnds) {
+    struct Case {
+        const char* name;
+        std::function<void()> end;
+        QString copy;
+    };
+    const Case cases[] = {
+        {"typed",
+         [&] {
+             controller().finish();
+             ASSERT_TRUE(eventually([&] { return faded(); }));
+         },
+         {}},
+        {"cancelled", [&] { controller().cancel(0); }, {}},
+        {"failed",
+         [&] {
+             server.send(FakeOpenAI::event(
+                 R"({"type":"error","error":{"code":"insufficient_quota","message":"no credit"}})"));
+             ASSERT_TRUE(eventually([&] { return capsule().phase() == CapsuleModel::Phase::error; }));
+         },
+         QStringLiteral("live words")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startListening();
+        speak(5, 8);
+        ASSERT_TRUE(eventually([&] { return capsule().words() == "live words"; }));
+        c.end();
+        EXPECT_TRUE(idle());
+        EXPECT_TRUE(controller().holdsNothing());
+        EXPECT_EQ(capsule().words(), QString());
+        // The card keeps its own copy of the text it offers.
+        if (!c.copy.isEmpty()) {
+            EXPECT_EQ(capsule().textToCopy(), c.copy);
+        }
+    }
+}
+
+TEST_F(DictationControllerTest, ALongDictationFinishesBeforeTheUploadLimit) {
+    FakeOpenAI::Realtime refused;
+    refused.refuseStatus = 500;
+    server.setRealtime(refused);
+    controller().start(VoiceAction::dictate);
+    ASSERT_TRUE(eventually([&] { return recorder() && recorder()->started; }));
+    // Ten seconds at a time, to keep the test short.
+    const QByteArray chunk(48000 * 10, '\1');
+    int fed = 0;
+    while (!recorder()->stopped && fed < 100) {
+        recorder()->live->onChunk(chunk);
+        QCoreApplication::processEvents();
+        ++fed;
+    }
+    EXPECT_EQ(fed, 50) << "finished after " << fed * 10 << " seconds";
+    EXPECT_EQ(capsule().phase(), CapsuleModel::Phase::finishing);
+    ASSERT_TRUE(eventually([&] { return faded(); }, 60000));
+    EXPECT_EQ(typed(), "Final words.");
+    ASSERT_EQ(transcriptionRequests(), 1);
+    const FakeOpenAI::HttpRecord upload = server.requests().back();
+    EXPECT_EQ(upload.audio.size(), DictationController::longestRecording);
+    EXPECT_LT(upload.body.size(), 25'000'000) << "OpenAI refuses larger uploads";
 }
 
 } // namespace

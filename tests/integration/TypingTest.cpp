@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -230,7 +231,7 @@ TEST_F(Typing, TextGoesIntoTheCapturedElementThroughAtspiAfterASwitch) {
     while (!deadline.hasExpired()) {
         target = InsertionTarget::capture(*windows, *atspi);
         if (target && target->element) break;
-        QThread::msleep(100);
+        QTest::qWait(100);
     }
     ASSERT_TRUE(target && target->element) << "the focused line edit was not found";
 

@@ -2,10 +2,15 @@
 
 #include "SecretStore.h"
 
+#include <functional>
+
 // A secret store whose failures a test chooses.
 class FakeSecretStore : public SecretStore {
 public:
-    std::optional<QString> read() override { return value; }
+    std::optional<QString> read() override {
+        if (onRead) onRead();
+        return value;
+    }
     std::optional<qint32> write(const QString& newValue) override {
         ++writes;
         if (writeStatus) return writeStatus;
@@ -19,6 +24,8 @@ public:
     }
 
     std::optional<QString> value;
+    // Runs at every read, as a slow keyring would keep the caller there.
+    std::function<void()> onRead;
     // When set, writes fail with this status and store nothing.
     std::optional<qint32> writeStatus;
     bool removeSucceeds = true;

@@ -52,6 +52,7 @@ TEST_P(TranscriptAssemblerOrder, ReleasesInOrderOfFirstAppearance) {
     for (size_t i = 0; i < c.steps.size(); ++i)
         EXPECT_EQ(feed(assembler, c.steps[i]), c.released[i]) << "step " << i;
     EXPECT_EQ(assembler.live(), c.live);
+    EXPECT_EQ(assembler.liveTail(1000), c.live);
     EXPECT_EQ(assembler.allReleased(), c.allReleased);
 }
 
@@ -121,11 +122,47 @@ INSTANTIATE_TEST_SUITE_P(
                   {{}, {}, {}, {}, {}, {}},
                   "Hi the",
                   false},
+        OrderCase{"DeltasSplitAroundSpacesKeepTheirInnerSpaces",
+                  {{Step::delta, "A", " \nhel"},
+                   {Step::delta, "A", "lo "},
+                   {Step::delta, "A", " "},
+                   {Step::delta, "A", " world\t"},
+                   {Step::delta, "B", "  "}},
+                  {{}, {}, {}, {}, {}},
+                  "hello   world",
+                  false},
+        OrderCase{"FinalReplacesTheDeltasOfItsItem",
+                  {{Step::committed, "W"}, {Step::delta, "A", "helo"}, {Step::completed, "A", " Hello. "}},
+                  {{}, {}, {}},
+                  "Hello.",
+                  false},
         OrderCase{"SecondCompletionOfReleasedItemReleasesNothing",
                   {{Step::completed, "A", "a"}, {Step::completed, "A", "again"}},
                   {{"a"}, {}},
                   "",
                   true}),
     [](const testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
+
+// The capsule shows the tail while the words stream in, one small delta at a time.
+TEST(TranscriptAssembler, TailIsTheEndOfTheLiveTextDuringAFlood) {
+    TranscriptAssembler assembler;
+    assembler.committed("W");
+    assembler.delta("A", "first item");
+    QString expected;
+    for (int i = 0; i < 20000; ++i) {
+        const QString delta = i % 5 == 4 ? QStringLiteral(" ") : QString(QChar(u'a' + i % 26));
+        assembler.delta("B", delta);
+        expected += delta;
+        if (i % 1000 == 0 || i == 19999) {
+            const QString live = assembler.live();
+            ASSERT_EQ(live, "first item " + expected.trimmed());
+            ASSERT_EQ(assembler.liveTail(50), live.right(50)) << i;
+        }
+    }
+    // A tail long enough for several items keeps their separating spaces.
+    assembler.completed("B", "b");
+    EXPECT_EQ(assembler.liveTail(12), "first item b");
+    EXPECT_EQ(assembler.liveTail(3), "m b");
+}
 
 } // namespace

@@ -46,6 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // Whole characters are compared: a full stop with a combining mark is not a full stop.
                     JoinCase{"MarkedFullStopGetsASpace", "Hi", ".\u0301", " .\u0301"},
                     JoinCase{"MarkedSentenceEndIsNoSentenceEnd", "\u597D\u3002\u0301", "x", " x"},
+                    JoinCase{"MarkArrivingAloneJoinsTheSentenceEnd", "\u597D\u3002", "\u0301", "\u0301"},
                     JoinCase{"EmojiBeforeWordGetsASpace", "Nice \U0001F44D\U0001F3FD", "ok", " ok"},
                     JoinCase{"PunctuationAfterEmojiAttaches", "\U0001F600", "!", "!"}),
     [](const testing::TestParamInfo<JoinCase>& info) { return std::string(info.param.name); });
@@ -81,6 +82,17 @@ TEST(TranscriptJoiner, EmptyPieceLeavesTextUntouched) {
     joiner.add("two");
     EXPECT_EQ(joiner.add(""), "");
     EXPECT_EQ(joiner.text(), "one two");
+}
+
+TEST(TranscriptJoiner, SpacingFollowsTheLastCharacterAfterManyPieces) {
+    TranscriptJoiner joiner;
+    for (int i = 0; i < 1000; ++i)
+        joiner.add("word");
+    EXPECT_EQ(joiner.add("\u597D\u3002"), " \u597D\u3002");
+    EXPECT_EQ(joiner.add("x"), "x");
+    EXPECT_EQ(joiner.add("\u3002"), "\u3002");
+    EXPECT_EQ(joiner.add("\u0301"), "\u0301");
+    EXPECT_EQ(joiner.add("y"), " y") << "a sentence end carrying a mark is no sentence end";
 }
 
 } // namespace

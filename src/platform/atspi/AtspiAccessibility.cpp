@@ -3,12 +3,10 @@
 
 #include "AtspiAccessibility.h"
 
-#include <deque>
+#include <optional>
+#include <unordered_map>
 
 namespace {
-
-// Enough for a large window; a tree bigger than this is not searched to its end.
-constexpr int maxVisited = 4000;
 
 struct AtspiHandle : AccessibleElement::Handle {
     explicit AtspiHandle(AtspiAccessible* object) : object(object) {}
@@ -24,34 +22,71 @@ bool hasState(AtspiAccessible* object, AtspiStateType state) {
     return has;
 }
 
-// The focused descendant of an application, searched breadth-first through what is on screen.
-AtspiAccessible* findFocused(AtspiAccessible* application) {
-    std::deque<AtspiAccessible*> queue{static_cast<AtspiAccessible*>(g_object_ref(application))};
-    AtspiAccessible* found = nullptr;
-    int visited = 0;
-    while (!queue.empty() && !found && visited < maxVisited) {
-        AtspiAccessible* object = queue.front();
-        queue.pop_front();
-        ++visited;
-        if (object != application && hasState(object, ATSPI_STATE_FOCUSED)) {
-            found = object;
-            break;
-        }
-        const gint count = atspi_accessible_get_child_count(object, nullptr);
-        for (gint i = 0; i < count; ++i) {
-            AtspiAccessible* child = atspi_accessible_get_child_at_index(object, i, nullptr);
-            if (!child) continue;
-            if (hasState(child, ATSPI_STATE_SHOWING) || hasState(child, ATSPI_STATE_FOCUSED))
-                queue.push_back(child);
-            else
-                g_object_unref(child);
-        }
-        g_object_unref(object);
+// What the focus events told us. Asking an application for its focused element means walking its
+// tree with a blocking call per node, and a hung application stalls every one of them; the events
+// arrive anyway, through the GLib main context that Qt's event loop runs, so the answer is kept.
+class FocusTracker {
+public:
+    struct Focus {
+        std::shared_ptr<AtspiHandle> element;
+        bool password = false;
+    };
+
+    static FocusTracker& instance() {
+        static FocusTracker tracker;
+        return tracker;
     }
-    for (AtspiAccessible* left : queue)
-        g_object_unref(left);
-    return found;
-}
+
+    bool listen() {
+        if (listener) return true;
+        listener = atspi_event_listener_new(&FocusTracker::onEvent, this, nullptr);
+        GError* error = nullptr;
+        if (!atspi_event_listener_register(listener, "object:state-changed:focused", &error)) {
+            if (error) g_error_free(error);
+            g_object_unref(listener);
+            listener = nullptr;
+            return false;
+        }
+        return true;
+    }
+
+    std::optional<Focus> focusOf(qint32 pid) const {
+        const auto it = byProcess.find(pid);
+        if (it == byProcess.end()) return std::nullopt;
+        return it->second;
+    }
+    bool passwordFocused() const { return current && current->password; }
+
+private:
+    static void onEvent(AtspiEvent* event, void* data) {
+        static_cast<FocusTracker*>(data)->focusChanged(event);
+        g_boxed_free(ATSPI_TYPE_EVENT, event);
+    }
+
+    void focusChanged(const AtspiEvent* event) {
+        AtspiAccessible* source = event->source;
+        if (!source) return;
+        const auto pid = qint32(atspi_accessible_get_process_id(source, nullptr));
+        if (event->detail1 == 0) {
+            // Left without a successor, for example when its window went to the back.
+            const auto it = byProcess.find(pid);
+            if (it != byProcess.end() && it->second.element->object == source) {
+                if (current && current->element == it->second.element) current.reset();
+                byProcess.erase(it);
+            }
+            return;
+        }
+        Focus focus;
+        focus.element = std::make_shared<AtspiHandle>(static_cast<AtspiAccessible*>(g_object_ref(source)));
+        focus.password = atspi_accessible_get_role(source, nullptr) == ATSPI_ROLE_PASSWORD_TEXT;
+        byProcess[pid] = focus;
+        current = focus;
+    }
+
+    AtspiEventListener* listener = nullptr;
+    std::unordered_map<qint32, Focus> byProcess;
+    std::optional<Focus> current;
+};
 
 bool isQt(AtspiAccessible* object) {
     gchar* toolkit = atspi_accessible_get_toolkit_name(object, nullptr);
@@ -71,27 +106,20 @@ std::unique_ptr<AtspiAccessibility> AtspiAccessibility::open() {
         if (atspi_init() > 1) return false;
         // Calls into a hung application must not stall the dictation for long.
         atspi_set_timeout(500, 2000);
-        return atspi_get_a11y_bus() != nullptr;
+        return atspi_get_a11y_bus() != nullptr && FocusTracker::instance().listen();
     }();
     if (!started) return nullptr;
     return std::unique_ptr<AtspiAccessibility>(new AtspiAccessibility);
 }
 
 std::optional<AccessibleElement> AtspiAccessibility::focusedElement(qint32 pid) {
-    AtspiAccessible* desktop = atspi_get_desktop(0);
-    if (!desktop) return std::nullopt;
-    AtspiAccessible* focused = nullptr;
-    const gint count = atspi_accessible_get_child_count(desktop, nullptr);
-    for (gint i = 0; i < count && !focused; ++i) {
-        AtspiAccessible* application = atspi_accessible_get_child_at_index(desktop, i, nullptr);
-        if (!application) continue;
-        if (atspi_accessible_get_process_id(application, nullptr) == guint(pid))
-            focused = findFocused(application);
-        g_object_unref(application);
-    }
-    g_object_unref(desktop);
-    if (!focused) return std::nullopt;
-    return AccessibleElement(std::make_shared<AtspiHandle>(focused));
+    const auto focus = FocusTracker::instance().focusOf(pid);
+    if (!focus) return std::nullopt;
+    return AccessibleElement(focus->element);
+}
+
+bool AtspiAccessibility::passwordFocused() {
+    return FocusTracker::instance().passwordFocused();
 }
 
 bool AtspiAccessibility::insertText(const AccessibleElement& element, const QString& text) {

@@ -2,8 +2,8 @@
 
 #include "Accessibility.h"
 
-// AT-SPI2: the focused element is looked up in the application's tree of accessibles, and text goes in
-// through the element's editable-text interface.
+// AT-SPI2: the focused element of each application is remembered from the focus events as they
+// arrive, and text goes in through the element's editable-text interface.
 class AtspiAccessibility : public Accessibility {
 public:
     // Absent when the session has no accessibility bus.
@@ -11,6 +11,7 @@ public:
 
     std::optional<AccessibleElement> focusedElement(qint32 pid) override;
     bool insertText(const AccessibleElement& element, const QString& text) override;
+    bool passwordFocused() override;
 
 private:
     AtspiAccessibility() = default;
