@@ -4,8 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
+
+#include <cstdio>
 
 namespace {
 
@@ -33,15 +34,23 @@ bool KeymapRecord::write(const std::map<unsigned char, unsigned long>& remapped)
     if (!QDir().mkpath(folder)) return false;
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     QByteArray text = header;
     text += "\npid " + QByteArray::number(QCoreApplication::applicationPid()) + '\n';
     for (const auto& [code, sym] : remapped)
         text += QByteArray::number(code) + ' ' + QByteArray::number(qulonglong(sym), 16) + '\n';
-    file.write(text);
-    return file.commit();
+    // Written beside and renamed over, so a reader never sees half a record. Not synced to disk: the
+    // record is of no use after a reboot, and typing waits for it.
+    const QString partial = m_path + QStringLiteral(".new");
+    QFile file(partial);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    const bool written = file.write(text) == text.size();
+    file.close();
+    if (!written || std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(m_path).constData()) != 0) {
+        QFile::remove(partial);
+        return false;
+    }
+    return true;
 }
 
 void KeymapRecord::remove() {

@@ -251,7 +251,16 @@ bool XTestKeySink::type(const QString& text, const Check& mayType) {
             // place for the note typing still goes on: the keys are emptied again at the end as always.
             recordFor(display).write(remapped);
             remapped_ = std::move(remapped);
-            if (!changeKeys(display, map, changes)) return false;
+            // The change sends a whole range of keys: it must be made from the keymap as it stands
+            // now, not as it stood before the note was written, or a keymap the user loaded meanwhile
+            // would be overwritten.
+            XkbMap now(display);
+            if (!now.desc) return false;
+            const bool unchanged = std::all_of(changes.begin(), changes.end(), [&](const auto& change) {
+                return now.empty(change.first) || now.first(change.first) == map.first(change.first);
+            });
+            if (!unchanged) continue;
+            if (!changeKeys(display, now, changes)) return false;
         }
         if (trap.failed()) return false;
 
@@ -350,4 +359,6 @@ void XTestKeySink::restoreKeymap() {
     emptyOurKeys(display, remapped_);
     remapped_.clear();
     recordFor(display).remove();
+    // Every keymap change is announced to every client, this one too; nothing reads them here.
+    XSync(display, True);
 }
