@@ -39,8 +39,8 @@ public:
     // Before every piece the target must still be active, no other client may hold the keyboard, no
     // password field may have the focus and no modifier key may be held (waiting a while for them to
     // go up): keys on top of a held Ctrl or Shift would be shortcuts or other characters.
-    Result insert(const QString& text, const InsertionTarget& target, const std::optional<ActiveWindow>& frontmost,
-                  KeyEventSink* sink = nullptr);
+    Result insert(const QString& text, const InsertionTarget& target,
+                  const std::optional<ActiveWindow>& frontmost, KeyEventSink* sink = nullptr);
     // Asks the window system which window is active now.
     Result insert(const QString& text, const InsertionTarget& target, KeyEventSink* sink = nullptr);
 

@@ -439,7 +439,8 @@ TEST_F(Typing, LeftoversOfAnEndedRunAreRestored) {
     std::vector<int> empty;
     for (int code = maxCode; code > 8 && empty.size() < 2; --code) {
         const auto first = before.begin() + (code - minCode) * per;
-        if (std::all_of(first, first + per, [](unsigned long sym) { return sym == 0; })) empty.push_back(code);
+        if (std::all_of(first, first + per, [](unsigned long sym) { return sym == 0; }))
+            empty.push_back(code);
     }
     ASSERT_EQ(empty.size(), 2u);
     auto setKey = [&](int code, KeySym sym) {

@@ -52,8 +52,8 @@ bool ExternalKeyboard::send(const std::vector<Key>& keys, int gapMs) {
         XDevice* device = id != 0 ? XOpenDevice(display, XID(id)) : nullptr;
         if (!device) _exit(3);
         for (const Key& key : keys) {
-            XTestFakeDeviceKeyEvent(display, device, static_cast<unsigned>(key.keycode), key.press ? True : False,
-                                    nullptr, 0, CurrentTime);
+            XTestFakeDeviceKeyEvent(display, device, static_cast<unsigned>(key.keycode),
+                                    key.press ? True : False, nullptr, 0, CurrentTime);
             XSync(display, False);
             usleep(static_cast<useconds_t>(gapMs) * 1000);
         }

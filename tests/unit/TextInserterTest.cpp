@@ -170,7 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
         BetweenCase{"noWindow", [](FakeWindowSystem& w, FakeAccessibility&) { w.active.reset(); }},
         BetweenCase{"keyboardGrab", [](FakeWindowSystem& w, FakeAccessibility&) { w.secureInput = true; }},
         BetweenCase{"passwordField", [](FakeWindowSystem&, FakeAccessibility& a) { a.password = true; }},
-        BetweenCase{"modifierHeld", [](FakeWindowSystem& w, FakeAccessibility&) { w.modifiersHeldFor = -1; }}),
+        BetweenCase{"modifierHeld",
+                    [](FakeWindowSystem& w, FakeAccessibility&) { w.modifiersHeldFor = -1; }}),
     [](const testing::TestParamInfo<BetweenCase>& info) { return info.param.name; });
 
 // Whenever the active window is not the captured one, nothing is typed: the text goes only into the

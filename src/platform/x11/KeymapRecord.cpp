@@ -46,7 +46,8 @@ bool KeymapRecord::write(const std::map<unsigned char, unsigned long>& remapped)
     file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     const bool written = file.write(text) == text.size();
     file.close();
-    if (!written || std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(m_path).constData()) != 0) {
+    if (!written ||
+        std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(m_path).constData()) != 0) {
         QFile::remove(partial);
         return false;
     }

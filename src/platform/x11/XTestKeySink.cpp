@@ -17,8 +17,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <poll.h>
-#include <signal.h>
 #include <set>
+#include <signal.h>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -318,7 +318,8 @@ void XTestKeySink::waitForTarget(bool last) {
     // queue from filling with every window's comings and goings for the rest of the session.
     const Window root = DefaultRootWindow(display);
     XWindowAttributes rootAttributes{};
-    const long previousMask = XGetWindowAttributes(display, root, &rootAttributes) ? rootAttributes.your_event_mask : 0;
+    const long previousMask =
+        XGetWindowAttributes(display, root, &rootAttributes) ? rootAttributes.your_event_mask : 0;
     XSelectInput(display, root, previousMask | StructureNotifyMask | SubstructureNotifyMask);
 
     XEvent event{};
