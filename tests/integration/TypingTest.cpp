@@ -354,16 +354,15 @@ TEST_F(Typing, FocusChangeOrGrabBetweenBurstsLeavesOnlyTheRest) {
     const QString rest = pieces.mid(2).join(QString());
 
     for (const bool grab : {false, true}) {
+        // Mapped first, so that the window manager is done activating it before the target comes.
+        TypingTarget other("comes in between");
+        ASSERT_TRUE(other.started());
+        ASSERT_TRUE(waitForActive(*windows, other.window()));
         TypingTarget app("interrupted");
         const auto target = captureWhenActive(app);
         ASSERT_TRUE(target);
-        TypingTarget other("comes in between");
-        ASSERT_TRUE(other.started());
         X11Probe probe;
         QProcess grabber;
-        // The other window steps back so that the captured one is active again when typing starts.
-        probe.activate(app.window());
-        ASSERT_TRUE(waitForActive(*windows, app.window()));
 
         InterruptedSink sink(windows->keyEventSink(target->window), 2, [&] {
             if (grab) {
