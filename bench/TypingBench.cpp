@@ -65,7 +65,7 @@ void typeInto(benchmark::State& state, const QString& text) {
         app.clear();
         QElapsedTimer timer;
         timer.start();
-        if (inserter.insert(text, *target) != TextInserter::Outcome::typed) {
+        if (inserter.insert(text, *target).outcome != TextInserter::Outcome::typed) {
             state.SkipWithError("insert failed");
             return;
         }

@@ -27,6 +27,8 @@ AppDelegate::AppDelegate(const QStringList& arguments, QObject* parent)
       accessibility(Accessibility::forSession()), permissions(std::make_unique<Permissions>()),
       network(std::make_unique<NetworkThread>()) {
     KeyModel::setShared(keyModel.get());
+    // Before anything can type: keys a previous run left remapped when it was killed go back first.
+    windows->restoreKeymapLeftovers();
     OpenAIClient::useSystemProxy();
     // The API base is fixed for the whole run, so that a key never follows a later change of it.
     openAI = std::make_unique<OpenAIClient>(

@@ -2,7 +2,36 @@
 
 #include <QApplication>
 #include <QQuickWindow>
+#include <QSocketNotifier>
 #include <QTimer>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+void onTerminationSignal(int) {
+    const int saved = errno;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+    errno = saved;
+}
+
+void handleTermination(void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     // The only Qt Quick surface is the small capsule. A GPU driver would stay resident for the rest of
@@ -15,6 +44,22 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quiblo Vazud"));
     // A tray utility: closing the settings or About window never quits.
     QApplication::setQuitOnLastWindowClosed(false);
+
+    // SIGTERM (logout, kill) and SIGINT end the event loop rather than the process, so that everything
+    // is torn down in order and nothing typing changed outlives the app. A second signal while that
+    // runs ends the process at once.
+    std::unique_ptr<QSocketNotifier> termination;
+    if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) == 0) {
+        termination = std::make_unique<QSocketNotifier>(signalPipe[0], QSocketNotifier::Read);
+        QObject::connect(termination.get(), &QSocketNotifier::activated, &app, [] {
+            char bytes[16];
+            while (::read(signalPipe[0], bytes, sizeof(bytes)) > 0) {
+            }
+            handleTermination(SIG_DFL);
+            QCoreApplication::quit();
+        });
+        handleTermination(onTerminationSignal);
+    }
 
     AppDelegate delegate(QApplication::arguments());
     QTimer::singleShot(0, &delegate, &AppDelegate::launch);

@@ -418,7 +418,9 @@ void DictationController::type(const QString& text) {
         return;
     }
     TextInserter inserter(services.windows, services.accessibility);
-    if (inserter.insert(piece, *target) == TextInserter::Outcome::failed) cantType(piece);
+    // What reached the target before typing stopped must not be offered again.
+    const TextInserter::Result result = inserter.insert(piece, *target);
+    if (result.outcome == TextInserter::Outcome::failed) cantType(result.untyped);
 }
 
 void DictationController::cantType(const QString& text) {

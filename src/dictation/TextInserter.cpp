@@ -6,35 +6,44 @@
 #include <QTextBoundaryFinder>
 
 #include <memory>
+#include <thread>
 
 namespace {
 
 constexpr qsizetype maxPieceUnits = 20;
+// Often enough that typing resumes soon after the user lets go, rarely enough to cost the server
+// nothing.
+constexpr std::chrono::milliseconds modifierPoll{15};
 
 bool isTargetWindow(const InsertionTarget& target, const ActiveWindow& window) {
     if (window.pid != target.pid) return false;
     return target.window == 0 || window.window == target.window;
 }
 
+TextInserter::Result failed(QString untyped) {
+    return {TextInserter::Outcome::failed, std::move(untyped)};
+}
+
 } // namespace
 
-TextInserter::TextInserter(WindowSystem& windows, Accessibility& accessibility)
-    : windows_(windows), accessibility_(accessibility) {}
+TextInserter::TextInserter(WindowSystem& windows, Accessibility& accessibility,
+                           std::chrono::milliseconds modifierWait)
+    : windows_(windows), accessibility_(accessibility), m_modifierWait(modifierWait) {}
 
-TextInserter::Outcome TextInserter::insert(const QString& text, const InsertionTarget& target,
-                                           KeyEventSink* sink) {
-    if (text.isEmpty()) return Outcome::typed;
+TextInserter::Result TextInserter::insert(const QString& text, const InsertionTarget& target,
+                                          KeyEventSink* sink) {
+    if (text.isEmpty()) return {};
     return insert(text, target, windows_.activeWindow(), sink);
 }
 
-TextInserter::Outcome TextInserter::insert(const QString& text, const InsertionTarget& target,
-                                           const std::optional<ActiveWindow>& frontmost, KeyEventSink* sink) {
-    if (text.isEmpty()) return Outcome::typed;
-    if (windows_.secureInputActive()) return Outcome::failed;
+TextInserter::Result TextInserter::insert(const QString& text, const InsertionTarget& target,
+                                          const std::optional<ActiveWindow>& frontmost, KeyEventSink* sink) {
+    if (text.isEmpty()) return {};
+    if (secureInput()) return failed(text);
 
     if (!frontmost || !isTargetWindow(target, *frontmost)) {
-        if (target.element && axInsert(text, *target.element)) return Outcome::inserted;
-        return Outcome::failed;
+        if (target.element && axInsert(text, *target.element)) return {Outcome::inserted, {}};
+        return failed(text);
     }
 
     std::unique_ptr<KeyEventSink> own;
@@ -42,15 +51,39 @@ TextInserter::Outcome TextInserter::insert(const QString& text, const InsertionT
         own = windows_.keyEventSink(target.window);
         sink = own.get();
     }
-    if (!sink) return Outcome::failed;
+    if (!sink) return failed(text);
 
+    const KeyEventSink::Check check = [this, &target] { return mayType(target); };
+    qsizetype typed = 0;
     for (const QString& piece : chunks(text)) {
-        if (!sink->post(piece)) {
+        if (!sink->post(piece, check)) {
             sink->finish();
-            return Outcome::failed;
+            return failed(text.mid(typed));
         }
+        typed += piece.size();
     }
-    return sink->finish() ? Outcome::typed : Outcome::failed;
+    sink->finish();
+    return {};
+}
+
+bool TextInserter::secureInput() {
+    return windows_.secureInputActive() || accessibility_.passwordFocused();
+}
+
+bool TextInserter::mayType(const InsertionTarget& target) {
+    if (!waitForModifiersUp()) return false;
+    if (secureInput()) return false;
+    const auto active = windows_.activeWindow();
+    return active && isTargetWindow(target, *active);
+}
+
+bool TextInserter::waitForModifiersUp() {
+    const auto deadline = std::chrono::steady_clock::now() + m_modifierWait;
+    while (windows_.modifiersHeld()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(modifierPoll);
+    }
+    return true;
 }
 
 bool TextInserter::axInsert(const QString& text, const AccessibleElement& element) {

@@ -28,9 +28,15 @@ public:
     virtual std::optional<ActiveWindow> activeWindow() = 0;
     // Another client holds the keyboard (a password prompt, a screen locker): typed keys would go there.
     virtual bool secureInputActive() = 0;
+    // The user holds Shift, Ctrl, Alt, Super, Meta or AltGr down now: synthesized keys would combine
+    // with it (capitals, Ctrl+W).
+    virtual bool modifiersHeld() = 0;
     // A sink that types into the given window while it stays active; absent when the session cannot
     // synthesize key events.
     virtual std::unique_ptr<KeyEventSink> keyEventSink(quint64 window) = 0;
+    // Typing changes the keymap for a moment. A run that ended before changing it back left a record;
+    // this undoes what the record names and is still as that run left it. Called once at start.
+    virtual void restoreKeymapLeftovers() {}
 
     // X11 when a display can be opened, otherwise a session that has no windows for us.
     // QUIBLO_WINDOW_SYSTEM=none turns it off.
@@ -41,5 +47,6 @@ class NullWindowSystem : public WindowSystem {
 public:
     std::optional<ActiveWindow> activeWindow() override { return std::nullopt; }
     bool secureInputActive() override { return false; }
+    bool modifiersHeld() override { return false; }
     std::unique_ptr<KeyEventSink> keyEventSink(quint64) override { return nullptr; }
 };

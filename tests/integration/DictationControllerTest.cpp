@@ -435,6 +435,21 @@ TEST_F(DictationControllerTest, TextThatCannotBeTypedGoesOnTheCopyCard) {
     }
 }
 
+// What reached the target before the focus moved is not offered again.
+TEST_F(DictationControllerTest, FocusLostPartWayOffersOnlyTheUntypedRest) {
+    server.setAnswer("/v1/audio/transcriptions",
+                     FakeOpenAI::HttpAnswer{200, R"({"text":"Twenty letters here. And the rest of it."})"});
+    windows.typed.beforeCheck = [this](int checks) {
+        if (checks == 1) windows.active = ActiveWindow{5151, 99, std::nullopt};
+    };
+    startListening();
+    speak(5);
+    controller().finish();
+    ASSERT_TRUE(eventually([&] { return capsule().phase() == CapsuleModel::Phase::error; }));
+    EXPECT_EQ(typed(), "Twenty letters here.");
+    EXPECT_EQ(capsule().textToCopy(), "And the rest of it.");
+}
+
 TEST_F(DictationControllerTest, RepeatedCommandsAreHarmless) {
     startListening();
     controller().start(VoiceAction::translate);

@@ -90,6 +90,20 @@ TEST(HotkeyMonitorX11, RightAltStaysTheTriggerUnderALayoutWhereItIsAltGr) {
     EXPECT_EQ(commands, (std::vector<ShortcutCommand>{startDictate, finish}));
 }
 
+// The app types through XTest on the core keyboard: a dictation started while it still types a long
+// text must not be abandoned by its own letters, nor started by an AltGr it types.
+TEST(HotkeyMonitorX11, KeysTypedThroughTheCoreKeyboardsXTestDeviceAreNotHeard) {
+    X11Monitor m;
+    ASSERT_TRUE(m.monitor.start());
+    ASSERT_TRUE(K::send({{K::altR, true}}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.commands.size() == 1; }, 3000));
+    ASSERT_TRUE(K::sendOnCoreKeyboard({{K::a, true}, {K::a, false}, {K::altR, true}, {K::altR, false}}));
+    ASSERT_TRUE(K::send({{K::altR, false}}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.commands.size() >= 2; }, 3000));
+    QTest::qWait(100);
+    EXPECT_EQ(m.commands, (std::vector<ShortcutCommand>{startDictate, finish}));
+}
+
 TEST(HotkeyMonitorX11, StartingTwiceListensOnce) {
     X11Monitor m;
     ASSERT_TRUE(m.monitor.start());

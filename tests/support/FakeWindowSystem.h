@@ -11,6 +11,13 @@ class FakeWindowSystem : public WindowSystem {
 public:
     std::optional<ActiveWindow> activeWindow() override { return active; }
     bool secureInputActive() override { return secureInput; }
+    bool modifiersHeld() override {
+        ++modifierQueries;
+        if (modifiersHeldFor == 0) return false;
+        if (modifiersHeldFor > 0) --modifiersHeldFor;
+        return true;
+    }
+    void restoreKeymapLeftovers() override { ++leftoverRestores; }
     std::unique_ptr<KeyEventSink> keyEventSink(quint64 window) override {
         sinkWindows.push_back(window);
         if (!canType) return nullptr;
@@ -22,14 +29,18 @@ public:
     std::optional<ActiveWindow> active;
     bool secureInput = false;
     bool canType = true;
+    // How many more queries find a modifier held; -1: it stays held.
+    int modifiersHeldFor = 0;
+    int modifierQueries = 0;
+    int leftoverRestores = 0;
     // Pieces posted to every sink this window system made.
     RecordingKeySink typed;
     std::vector<quint64> sinkWindows;
 
 private:
     struct Forwarder : KeyEventSink {
-        bool post(const QString& piece) override { return into->post(piece); }
-        bool finish() override { return into->finish(); }
+        bool post(const QString& piece, const Check& mayType) override { return into->post(piece, mayType); }
+        void finish() override { into->finish(); }
         RecordingKeySink* into = nullptr;
     };
 };

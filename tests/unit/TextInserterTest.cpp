@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,6 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
                         "longCluster", QStringLiteral("ab") + QString(21, QChar(0x0301)) + "c", {1, 22, 1}}),
     [](const testing::TestParamInfo<ChunkCase>& info) { return info.param.name; });
 
+using O = TextInserter::Outcome;
+using namespace std::chrono_literals;
+
 class Insert : public testing::Test {
 protected:
     Insert() {
@@ -56,14 +61,19 @@ protected:
 
     FakeWindowSystem windows;
     FakeAccessibility accessibility;
-    TextInserter inserter{windows, accessibility};
+    // Modifiers held "for good" give up after this, not after the real 1.5 s.
+    TextInserter inserter{windows, accessibility, 60ms};
     InsertionTarget target;
 };
 
 TEST_F(Insert, TypesPiecesInOrderIntoTheStillActiveTarget) {
     const QString text = QString(45, u'a');
-    EXPECT_EQ(inserter.insert(text, target), TextInserter::Outcome::typed);
+    const auto result = inserter.insert(text, target);
+    EXPECT_EQ(result.outcome, O::typed);
+    EXPECT_EQ(result.untyped, QString());
     EXPECT_EQ(windows.typed.pieces, TextInserter::chunks(text));
+    // Every piece is checked right before it goes out.
+    EXPECT_EQ(windows.typed.checks, 3);
     EXPECT_EQ(windows.typed.finishes, 1);
     EXPECT_EQ(windows.sinkWindows, std::vector<quint64>{77});
 }
@@ -71,26 +81,33 @@ TEST_F(Insert, TypesPiecesInOrderIntoTheStillActiveTarget) {
 TEST_F(Insert, EmptyTextIsTypedWithoutTouchingAnything) {
     windows.secureInput = true;
     windows.active.reset();
-    EXPECT_EQ(inserter.insert(QString(), target), TextInserter::Outcome::typed);
+    EXPECT_EQ(inserter.insert(QString(), target).outcome, O::typed);
     EXPECT_TRUE(windows.typed.pieces.isEmpty());
     EXPECT_TRUE(windows.sinkWindows.empty());
 }
 
+// A keyboard grab and a focused password field both keep the text out of the target and out of the
+// captured element.
 TEST_F(Insert, SecureInputFailsWithoutPostingOrSettingText) {
-    windows.secureInput = true;
     target.element = FakeAccessibility::element("field");
     accessibility.editable = {"field"};
-    windows.active->window = 78;
-    EXPECT_EQ(inserter.insert("hello", target), TextInserter::Outcome::failed);
-    windows.active->window = 77;
-    EXPECT_EQ(inserter.insert("hello", target), TextInserter::Outcome::failed);
+    for (const bool grab : {true, false}) {
+        windows.secureInput = grab;
+        accessibility.password = !grab;
+        for (const quint64 window : {78, 77}) {
+            windows.active->window = window;
+            const auto result = inserter.insert("hello", target);
+            EXPECT_EQ(result.outcome, O::failed) << grab << window;
+            EXPECT_EQ(result.untyped, "hello");
+        }
+    }
     EXPECT_TRUE(windows.typed.pieces.isEmpty());
     EXPECT_TRUE(accessibility.inserted.isEmpty());
 }
 
 TEST_F(Insert, GivenSinkReplacesTheWindowSystems) {
     RecordingKeySink sink;
-    EXPECT_EQ(inserter.insert("hello", target, windows.active, &sink), TextInserter::Outcome::typed);
+    EXPECT_EQ(inserter.insert("hello", target, windows.active, &sink).outcome, O::typed);
     EXPECT_EQ(sink.pieces, QStringList{"hello"});
     EXPECT_TRUE(windows.sinkWindows.empty());
 }
@@ -98,19 +115,64 @@ TEST_F(Insert, GivenSinkReplacesTheWindowSystems) {
 TEST_F(Insert, RefusingSinkOrNoWayToTypeFails) {
     RecordingKeySink refusing;
     refusing.refuseFrom = 1;
-    EXPECT_EQ(inserter.insert(QString(45, u'a'), target, windows.active, &refusing),
-              TextInserter::Outcome::failed);
+    const QString text = QString(20, u'a') + QString(25, u'b');
+    const auto result = inserter.insert(text, target, windows.active, &refusing);
+    EXPECT_EQ(result.outcome, O::failed);
+    EXPECT_EQ(result.untyped, QString(25, u'b'));
     EXPECT_EQ(refusing.pieces.size(), 1);
-    // What the sink held back is still delivered or cleaned up.
+    // The keymap is still put back.
     EXPECT_EQ(refusing.finishes, 1);
 
-    RecordingKeySink unfinished;
-    unfinished.finishSucceeds = false;
-    EXPECT_EQ(inserter.insert("hello", target, windows.active, &unfinished), TextInserter::Outcome::failed);
-
     windows.canType = false;
-    EXPECT_EQ(inserter.insert("hello", target), TextInserter::Outcome::failed);
+    EXPECT_EQ(inserter.insert("hello", target).outcome, O::failed);
 }
+
+// Keys on top of a held modifier would be capitals or shortcuts: typing waits for the user to let go,
+// and gives up if they do not.
+TEST_F(Insert, HeldModifiersAreWaitedForThenGiveUp) {
+    windows.modifiersHeldFor = 3;
+    EXPECT_EQ(inserter.insert("hello", target).outcome, O::typed);
+    EXPECT_EQ(windows.typed.pieces, QStringList{"hello"});
+    EXPECT_EQ(windows.modifierQueries, 4);
+
+    windows.typed.pieces.clear();
+    windows.modifiersHeldFor = -1;
+    const auto result = inserter.insert("hello", target);
+    EXPECT_EQ(result.outcome, O::failed);
+    EXPECT_EQ(result.untyped, "hello");
+    EXPECT_TRUE(windows.typed.pieces.isEmpty());
+}
+
+// Whatever changes between two pieces stops typing there; only what was not typed is left over.
+struct BetweenCase {
+    const char* name;
+    std::function<void(FakeWindowSystem&, FakeAccessibility&)> change;
+};
+
+class ChangeBetweenPieces : public Insert, public testing::WithParamInterface<BetweenCase> {};
+
+TEST_P(ChangeBetweenPieces, StopsThereAndLeavesTheRest) {
+    const QString text = QString(20, u'a') + QString(20, u'b') + QString(20, u'c') + QStringLiteral("dd");
+    windows.typed.beforeCheck = [this](int checks) {
+        if (checks == 2) GetParam().change(windows, accessibility);
+    };
+    const auto result = inserter.insert(text, target);
+    EXPECT_EQ(result.outcome, O::failed);
+    EXPECT_EQ(windows.typed.pieces, (QStringList{QString(20, u'a'), QString(20, u'b')}));
+    EXPECT_EQ(result.untyped, QString(20, u'c') + QStringLiteral("dd"));
+    EXPECT_EQ(windows.typed.finishes, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TextInserter, ChangeBetweenPieces,
+    testing::Values(
+        BetweenCase{"otherWindow", [](FakeWindowSystem& w, FakeAccessibility&) { w.active->window = 90; }},
+        BetweenCase{"noWindow", [](FakeWindowSystem& w, FakeAccessibility&) { w.active.reset(); }},
+        BetweenCase{"keyboardGrab", [](FakeWindowSystem& w, FakeAccessibility&) { w.secureInput = true; }},
+        BetweenCase{"passwordField", [](FakeWindowSystem&, FakeAccessibility& a) { a.password = true; }},
+        BetweenCase{"modifierHeld",
+                    [](FakeWindowSystem& w, FakeAccessibility&) { w.modifiersHeldFor = -1; }}),
+    [](const testing::TestParamInfo<BetweenCase>& info) { return info.param.name; });
 
 // Whenever the active window is not the captured one, nothing is typed: the text goes only into the
 // captured element, or nowhere.
@@ -130,14 +192,15 @@ TEST_P(SwitchedAway, UsesOnlyTheCapturedElement) {
     if (c.hasElement) target.element = FakeAccessibility::element("field");
     if (c.elementTakesText) accessibility.editable = {"field"};
 
-    EXPECT_EQ(inserter.insert("héllo", target), c.outcome);
+    const auto result = inserter.insert("héllo", target);
+    EXPECT_EQ(result.outcome, c.outcome);
+    EXPECT_EQ(result.untyped, c.outcome == O::failed ? QStringLiteral("héllo") : QString());
     EXPECT_TRUE(windows.typed.pieces.isEmpty());
     EXPECT_TRUE(windows.sinkWindows.empty());
     EXPECT_EQ(accessibility.inserted,
               c.outcome == TextInserter::Outcome::inserted ? QStringList{"field: héllo"} : QStringList{});
 }
 
-using O = TextInserter::Outcome;
 INSTANTIATE_TEST_SUITE_P(
     TextInserter, SwitchedAway,
     testing::Values(SwitchCase{"otherProcess", ActiveWindow{5000, 90, {}}, true, true, O::inserted},

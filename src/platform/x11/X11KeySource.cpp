@@ -5,9 +5,32 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
 
+#include <cstring>
+
 namespace {
 // X keycodes are evdev codes shifted by the 8 codes the core protocol reserves.
 constexpr int xKeycodeOffset = 8;
+
+// The slave keyboard through which XTestFakeKeyEvent types on the core keyboard: the app's own typing
+// comes from there. 0 when the server has none.
+int coreXTestKeyboard(Display* display) {
+    int count = 0;
+    XIDeviceInfo* devices = XIQueryDevice(display, XIAllDevices, &count);
+    if (!devices) return 0;
+    int core = 0;
+    for (int i = 0; i < count; ++i) {
+        if (devices[i].use == XIMasterKeyboard && std::strcmp(devices[i].name, "Virtual core keyboard") == 0)
+            core = devices[i].deviceid;
+    }
+    int xtest = 0;
+    for (int i = 0; i < count && core != 0; ++i) {
+        if (devices[i].use == XISlaveKeyboard && devices[i].attachment == core &&
+            std::strstr(devices[i].name, "XTEST") != nullptr)
+            xtest = devices[i].deviceid;
+    }
+    XIFreeDeviceInfo(devices);
+    return xtest;
+}
 } // namespace
 
 X11KeySource::X11KeySource(const QByteArray& displayName, QObject* parent)
@@ -36,11 +59,18 @@ bool X11KeySource::start() {
     unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
     XISetMask(bits, XI_RawKeyPress);
     XISetMask(bits, XI_RawKeyRelease);
-    XIEventMask mask;
-    mask.deviceid = XIAllMasterDevices;
-    mask.mask_len = sizeof(bits);
-    mask.mask = bits;
-    XISelectEvents(display, DefaultRootWindow(display), &mask, 1);
+    // Devices come and go (and are renumbered with them): find the XTest keyboard again then.
+    unsigned char hierarchyBits[XIMaskLen(XI_LASTEVENT)] = {};
+    XISetMask(hierarchyBits, XI_HierarchyChanged);
+    XIEventMask masks[2];
+    masks[0].deviceid = XIAllMasterDevices;
+    masks[0].mask_len = sizeof(bits);
+    masks[0].mask = bits;
+    masks[1].deviceid = XIAllDevices;
+    masks[1].mask_len = sizeof(hierarchyBits);
+    masks[1].mask = hierarchyBits;
+    XISelectEvents(display, DefaultRootWindow(display), masks, 2);
+    m_ownTyping = coreXTestKeyboard(display);
     XSync(display, False);
 
     m_display = display;
@@ -59,8 +89,17 @@ void X11KeySource::readEvents() {
         XGenericEventCookie* cookie = &event.xcookie;
         if (cookie->type != GenericEvent || cookie->extension != m_xiOpcode) continue;
         if (!XGetEventData(m_display, cookie)) continue;
-        if (cookie->evtype == XI_RawKeyPress || cookie->evtype == XI_RawKeyRelease) {
+        if (cookie->evtype == XI_HierarchyChanged) {
+            m_ownTyping = coreXTestKeyboard(m_display);
+        } else if (cookie->evtype == XI_RawKeyPress || cookie->evtype == XI_RawKeyRelease) {
             const auto* raw = static_cast<const XIRawEvent*>(cookie->data);
+            // The app types through XTest on the core keyboard:
+            // call a keyboard): its own keys must not abandon or cancel a dictation. Other programs typing
+            // through XTest on that keyboard (xdotool) go unheard with them.
+            if (m_ownTyping != 0 && raw->sourceid == m_ownTyping) {
+                XFreeEventData(m_display, cookie);
+                continue;
+            }
             process(raw->sourceid ? raw->sourceid : raw->deviceid, raw->detail,
                     cookie->evtype == XI_RawKeyPress, (raw->flags & XIKeyRepeat) != 0, raw->time);
         }

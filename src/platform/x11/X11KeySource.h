@@ -12,7 +12,8 @@ class QSocketNotifier;
 
 // The keyboard of an X11 session through XInput2 raw key events on the root window. Raw events reach
 // every client that asks, whatever window has the focus or holds a grab, and selecting them takes
-// nothing away from anyone. Uses its own connection, read from the Qt event loop.
+// nothing away from anyone. Keys synthesized through XTest on the core keyboard, as the app types, are
+// not the user's and are ignored. Uses its own connection, read from the Qt event loop.
 class X11KeySource : public KeySource {
     Q_OBJECT
 public:
@@ -35,6 +36,8 @@ private:
     QByteArray m_displayName;
     _XDisplay* m_display = nullptr;
     int m_xiOpcode = 0;
+    // The core keyboard's XTest device, whose keys are ignored; 0 when there is none.
+    int m_ownTyping = 0;
     QSocketNotifier* m_notifier = nullptr;
     KeyboardState m_state;
     // Server time is 32-bit milliseconds and wraps after 49 days.

@@ -10,6 +10,9 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <vector>
 
 namespace {
 
@@ -37,6 +40,31 @@ std::optional<QRect> outerFrame(Display* display, Window window) {
     if (ratio == 1) return frame;
     return QRectF(frame.x() / ratio, frame.y() / ratio, frame.width() / ratio, frame.height() / ratio)
         .toAlignedRect();
+}
+
+// The keys that change what other keys type or turn them into shortcuts. Locks are left out: they
+// stay on without being held, and typing already takes Caps Lock into account.
+bool isModifierKeysym(KeySym sym) {
+    switch (sym) {
+    case XK_Shift_L:
+    case XK_Shift_R:
+    case XK_Control_L:
+    case XK_Control_R:
+    case XK_Alt_L:
+    case XK_Alt_R:
+    case XK_Meta_L:
+    case XK_Meta_R:
+    case XK_Super_L:
+    case XK_Super_R:
+    case XK_Hyper_L:
+    case XK_Hyper_R:
+    case XK_ISO_Level3_Shift:
+    case XK_ISO_Level5_Shift:
+    case XK_Mode_switch:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -82,6 +110,37 @@ bool X11WindowSystem::secureInputActive() {
         XFlush(display);
     }
     return status == AlreadyGrabbed || status == GrabFrozen;
+}
+
+bool X11WindowSystem::modifiersHeld() {
+    Display* display = display_.get();
+    X11ErrorTrap trap(display);
+    // The core keyboard's keys as they stand, whichever physical or virtual keyboard holds them.
+    char keys[32] = {};
+    XQueryKeymap(display, keys);
+    int minCode = 0;
+    int maxCode = 0;
+    XDisplayKeycodes(display, &minCode, &maxCode);
+    std::vector<KeyCode> down;
+    for (int code = minCode; code <= maxCode; ++code) {
+        if (keys[code / 8] & (1 << (code % 8))) down.push_back(KeyCode(code));
+    }
+    if (down.empty()) return false;
+    bool held = false;
+    for (const KeyCode code : down) {
+        int perCode = 0;
+        KeySym* syms = XGetKeyboardMapping(display, code, 1, &perCode);
+        if (!syms) continue;
+        for (int i = 0; i < perCode && !held; ++i)
+            held = isModifierKeysym(syms[i]);
+        XFree(syms);
+        if (held) break;
+    }
+    return held;
+}
+
+void X11WindowSystem::restoreKeymapLeftovers() {
+    XTestKeySink::restoreLeftovers(display_.get());
 }
 
 std::unique_ptr<KeyEventSink> X11WindowSystem::keyEventSink(quint64 window) {

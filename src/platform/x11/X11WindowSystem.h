@@ -15,6 +15,8 @@ public:
 
     std::optional<ActiveWindow> activeWindow() override;
     bool secureInputActive() override;
+    bool modifiersHeld() override;
+    void restoreKeymapLeftovers() override;
     std::unique_ptr<KeyEventSink> keyEventSink(quint64 window) override;
 
     bool hasXTest() const { return hasXTest_; }

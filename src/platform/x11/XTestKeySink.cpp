@@ -1,8 +1,10 @@
 #include "XTestKeySink.h"
 
+#include "KeymapRecord.h"
 #include "X11ErrorTrap.h"
 #include "X11Properties.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -13,8 +15,10 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <poll.h>
 #include <set>
+#include <signal.h>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -135,6 +139,25 @@ bool changeKeys(Display* display, XkbMap& map, const std::vector<std::pair<KeyCo
     return XkbChangeMap(display, map.desc, &changes);
 }
 
+// Empties the keycodes that still hold what we gave them; a keymap the user loaded meanwhile owns the
+// others now.
+void emptyOurKeys(Display* display, const std::map<unsigned char, unsigned long>& remapped) {
+    X11ErrorTrap trap(display);
+    XkbMap map(display);
+    if (!map.desc) return;
+    std::vector<std::pair<KeyCode, KeySym>> empty;
+    for (const auto& [code, sym] : remapped) {
+        if (code >= map.desc->min_key_code && code <= map.desc->max_key_code && map.first(code) == sym)
+            empty.emplace_back(code, NoSymbol);
+    }
+    if (!empty.empty()) changeKeys(display, map, empty);
+    XSync(display, False);
+}
+
+KeymapRecord recordFor(Display* display) {
+    return KeymapRecord(QString::fromLocal8Bit(DisplayString(display)));
+}
+
 } // namespace
 
 XTestKeySink::XTestKeySink(std::shared_ptr<_XDisplay> display, unsigned long window,
@@ -145,16 +168,23 @@ XTestKeySink::~XTestKeySink() {
     restoreKeymap();
 }
 
-bool XTestKeySink::post(const QString& piece) {
-    pending_ += piece;
-    return true;
+bool XTestKeySink::post(const QString& piece, const Check& mayType) {
+    return type(piece, mayType);
 }
 
-bool XTestKeySink::finish() {
-    const QString text = std::exchange(pending_, QString());
-    const bool typed = type(text);
+void XTestKeySink::finish() {
     restoreKeymap();
-    return typed;
+}
+
+void XTestKeySink::restoreLeftovers(_XDisplay* display) {
+    KeymapRecord record = recordFor(display);
+    const KeymapRecord::Contents leftover = record.read();
+    // A run still going owns its keys; it changes them back itself.
+    if (leftover.pid > 0 && leftover.pid != QCoreApplication::applicationPid() &&
+        (::kill(pid_t(leftover.pid), 0) == 0 || errno == EPERM))
+        return;
+    emptyOurKeys(display, leftover.remapped);
+    record.remove();
 }
 
 bool XTestKeySink::stillActive() {
@@ -165,7 +195,7 @@ bool XTestKeySink::stillActive() {
     return active && !trap.failed();
 }
 
-bool XTestKeySink::type(const QString& text) {
+bool XTestKeySink::type(const QString& text, const Check& mayType) {
     Display* display = display_.get();
     std::vector<KeySym> syms;
     for (const char32_t c : text.toUcs4()) {
@@ -175,8 +205,7 @@ bool XTestKeySink::type(const QString& text) {
     X11ErrorTrap trap(display);
     std::size_t position = 0;
     while (position < syms.size()) {
-        // The user may switch windows or load another keymap while we type: look again each batch.
-        if (!stillActive()) return false;
+        // The user may switch windows or load another keymap while we type: look again each burst.
         XkbMap map(display);
         if (!map.desc) return false;
         const Keymap keymap = readKeymap(display, map, remapped_);
@@ -215,12 +244,28 @@ bool XTestKeySink::type(const QString& text) {
         if (end == position) return false;
 
         if (!changes.empty()) {
-            if (!changeKeys(display, map, changes)) return false;
+            auto remapped = remapped_;
             for (const auto& [code, sym] : changes)
-                remapped_[code] = sym;
+                remapped[code] = sym;
+            // Noted before the change, so that a run killed from here on leaves a way back. Without a
+            // place for the note typing still goes on: the keys are emptied again at the end as always.
+            recordFor(display).write(remapped);
+            remapped_ = std::move(remapped);
+            // The change sends a whole range of keys: it must be made from the keymap as it stands
+            // now, not as it stood before the note was written, or a keymap the user loaded meanwhile
+            // would be overwritten.
+            XkbMap now(display);
+            if (!now.desc) return false;
+            const bool unchanged = std::all_of(changes.begin(), changes.end(), [&](const auto& change) {
+                return now.empty(change.first) || now.first(change.first) == map.first(change.first);
+            });
+            if (!unchanged) continue;
+            if (!changeKeys(display, now, changes)) return false;
         }
         if (trap.failed()) return false;
 
+        // Checked once the keymap work is done, immediately before the keys go out.
+        if (!mayType() || !stillActive()) return false;
         for (std::size_t i = position; i < end; ++i) {
             const auto stroke = keymap.strokes.find(syms[i]);
             const Stroke key =
@@ -233,7 +278,10 @@ bool XTestKeySink::type(const QString& text) {
         if (trap.failed()) return false;
         // Clients translate keycodes with the keymap they fetch on notice of a change; it must still
         // be this one when they do.
-        if (!assigned.empty()) waitForTarget(end == syms.size());
+        if (!assigned.empty()) {
+            waitForTarget(false);
+            unsettled_ = true;
+        }
         position = end;
     }
     return true;
@@ -250,8 +298,6 @@ bool XTestKeySink::targetAnswersPing() {
         answersPing_ = std::find(protocols, protocols + count, ping) != protocols + count;
         XFree(protocols);
     }
-    if (*answersPing_)
-        XSelectInput(display, DefaultRootWindow(display), StructureNotifyMask | SubstructureNotifyMask);
     return *answersPing_;
 }
 
@@ -268,6 +314,14 @@ void XTestKeySink::waitForTarget(bool last) {
     }
     const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
     const Atom ping = XInternAtom(display, "_NET_WM_PING", False);
+    // The answer goes to the root window. Listening there only for the wait keeps this connection's
+    // queue from filling with every window's comings and goings for the rest of the session.
+    const Window root = DefaultRootWindow(display);
+    XWindowAttributes rootAttributes{};
+    const long previousMask =
+        XGetWindowAttributes(display, root, &rootAttributes) ? rootAttributes.your_event_mask : 0;
+    XSelectInput(display, root, previousMask | StructureNotifyMask | SubstructureNotifyMask);
+
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window_;
@@ -281,33 +335,31 @@ void XTestKeySink::waitForTarget(bool last) {
 
     // A hung client gets no more than this; then the keymap moves on.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(1000);
-    while (std::chrono::steady_clock::now() < deadline) {
-        while (XPending(display)) {
+    bool answered = false;
+    while (!answered && std::chrono::steady_clock::now() < deadline) {
+        while (!answered && XPending(display)) {
             XNextEvent(display, &event);
-            if (event.type == ClientMessage && event.xclient.message_type == protocols &&
-                Atom(event.xclient.data.l[0]) == ping && event.xclient.data.l[1] == pings_)
-                return;
+            answered = event.type == ClientMessage && event.xclient.message_type == protocols &&
+                       Atom(event.xclient.data.l[0]) == ping && event.xclient.data.l[1] == pings_;
         }
+        if (answered) break;
         pollfd connection{ConnectionNumber(display), POLLIN, 0};
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
         poll(&connection, 1, int(std::max<long>(left.count(), 0)));
     }
+    XSelectInput(display, root, previousMask);
+    // Nothing else reads this connection's events: what the wait let in goes.
+    XSync(display, True);
 }
 
 void XTestKeySink::restoreKeymap() {
     if (remapped_.empty()) return;
     Display* display = display_.get();
-    X11ErrorTrap trap(display);
-    XkbMap map(display);
-    std::vector<std::pair<KeyCode, KeySym>> empty;
-    if (map.desc) {
-        for (const auto& [code, sym] : remapped_) {
-            // A keymap the user loaded meanwhile owns the keycode now.
-            if (map.first(code) == sym) empty.emplace_back(code, NoSymbol);
-        }
-        if (!empty.empty()) changeKeys(display, map, empty);
-    }
+    if (std::exchange(unsettled_, false)) waitForTarget(true);
+    emptyOurKeys(display, remapped_);
     remapped_.clear();
-    XSync(display, False);
+    recordFor(display).remove();
+    // Every keymap change is announced to every client, this one too; nothing reads them here.
+    XSync(display, True);
 }

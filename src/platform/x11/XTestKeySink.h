@@ -12,8 +12,9 @@ struct _XDisplay;
 // Types text through XTest into the focused window, as long as `window` stays the active one.
 // Characters of the current keymap are typed with their own key and Shift level; the others go
 // through unused keycodes remapped to their keysyms, many characters per keymap change, and those
-// keycodes are emptied again afterwards. Pieces are held back until `finish` so that one keymap change
-// serves as many characters as there are unused keycodes.
+// keycodes are emptied again at `finish`. Each piece is a burst of keys typed when posted; a keycode
+// remapped for one piece keeps its keysym for the next ones, so a text changes the keymap only as often
+// as it brings new characters. While keycodes are remapped a record of them is kept (KeymapRecord).
 class XTestKeySink : public KeyEventSink {
 public:
     // Before the keymap changes again, the target must have read the keys typed with the current one.
@@ -24,11 +25,15 @@ public:
                  std::chrono::milliseconds settle = std::chrono::milliseconds(10));
     ~XTestKeySink() override;
 
-    bool post(const QString& piece) override;
-    bool finish() override;
+    bool post(const QString& piece, const Check& mayType) override;
+    void finish() override;
+
+    // Empties the keycodes that a run which is not running any more left remapped on this display, and
+    // forgets its record. Keycodes that no longer hold what that run gave them are left alone.
+    static void restoreLeftovers(_XDisplay* display);
 
 private:
-    bool type(const QString& text);
+    bool type(const QString& text, const Check& mayType);
     bool stillActive();
     void waitForTarget(bool last);
     bool targetAnswersPing();
@@ -42,4 +47,6 @@ private:
     std::map<unsigned char, unsigned long> remapped_;
     std::optional<bool> answersPing_;
     long pings_ = 0;
+    // Keys were typed with a remapped keycode since the target was last waited for.
+    bool unsettled_ = false;
 };
