@@ -26,7 +26,7 @@ TEST(AtspiFocus, TheFocusedElementOfAStoppedApplicationIsKnownWithoutAskingIt) {
     ASSERT_TRUE(app.started());
     ASSERT_TRUE(waitForActive(*windows, app.window()));
     // The focus event comes in through the event loop.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return atspi->focusedElement(app.pid()).has_value(); }, 15000));
+    ASSERT_TRUE(waitForTrackedFocus(*atspi, app));
     EXPECT_FALSE(atspi->passwordFocused()) << "a line edit is no password field";
 
     ASSERT_EQ(kill(app.pid(), SIGSTOP), 0);

@@ -277,14 +277,9 @@ TEST_F(Typing, TextGoesIntoTheCapturedElementThroughAtspiAfterASwitch) {
     TypingTarget first("accessible", environment);
     ASSERT_TRUE(first.started());
     ASSERT_TRUE(waitForActive(*windows, first.window()));
-    std::optional<InsertionTarget> target;
-    QDeadlineTimer deadline(5000);
-    while (!deadline.hasExpired()) {
-        target = InsertionTarget::capture(*windows, *atspi);
-        if (target && target->element) break;
-        QTest::qWait(100);
-    }
-    ASSERT_TRUE(target && target->element) << "the focused line edit was not found";
+    ASSERT_TRUE(waitForTrackedFocus(*atspi, first)) << "the focused line edit was not found";
+    const std::optional<InsertionTarget> target = InsertionTarget::capture(*windows, *atspi);
+    ASSERT_TRUE(target && target->element);
 
     TypingTarget second("active now");
     ASSERT_TRUE(waitForActive(*windows, second.window()));

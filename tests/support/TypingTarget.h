@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Accessibility.h"
 #include "x11/X11WindowSystem.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QString>
+#include <QCoreApplication>
 #include <QThread>
 
 #include <chrono>
@@ -44,6 +46,11 @@ public:
     }
     void clear() {
         process_.write("clear\n");
+        readLine();
+    }
+    // Announces the line edit's focus again.
+    void refocus() {
+        process_.write("refocus\n");
         readLine();
     }
     // Typing arrives asynchronously: the text once it equals `expected`, or as it stands at the deadline.
@@ -102,6 +109,23 @@ inline bool waitForActive(X11WindowSystem& windows, quint64 window, quint64 othe
         const quint64 now = active ? active->window : 0;
         if (window != 0 ? now == window && windows.hasKeyboardFocus(window) : now != other) return true;
         QThread::msleep(20);
+    }
+    return false;
+}
+
+// An application that took the focus before its accessibility bridge knew that anyone listened
+// announces it only at its next change: nudged until the accessibility service has heard of it.
+inline bool waitForTrackedFocus(Accessibility& accessibility, TypingTarget& app, int milliseconds = 20000) {
+    QDeadlineTimer deadline(milliseconds);
+    while (!deadline.hasExpired()) {
+        // The focus events come in through the event loop.
+        QDeadlineTimer nudge(1000);
+        while (!nudge.hasExpired()) {
+            if (accessibility.focusedElement(app.pid())) return true;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            QThread::msleep(20);
+        }
+        app.refocus();
     }
     return false;
 }

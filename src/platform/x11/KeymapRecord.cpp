@@ -28,7 +28,7 @@ KeymapRecord::KeymapRecord(const QString& display) {
     if (!runtime.isEmpty()) m_path = runtime + QStringLiteral("/quiblo-vazud/") + fileNameFor(display);
 }
 
-bool KeymapRecord::write(const std::map<unsigned char, unsigned long>& remapped) {
+bool KeymapRecord::write(const Keys& remapped) {
     if (m_path.isEmpty()) return false;
     const QString folder = QFileInfo(m_path).path();
     if (!QDir().mkpath(folder)) return false;
@@ -76,7 +76,7 @@ KeymapRecord::Contents KeymapRecord::read() const {
         if (!ok || code < 8 || code > 255) continue;
         const qulonglong sym = fields[1].toULongLong(&ok, 16);
         if (!ok || sym == 0) continue;
-        contents.remapped[static_cast<unsigned char>(code)] = static_cast<unsigned long>(sym);
+        contents.remapped.emplace(static_cast<unsigned char>(code), static_cast<unsigned long>(sym));
     }
     return contents;
 }

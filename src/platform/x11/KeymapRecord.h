@@ -12,13 +12,16 @@ public:
     // `display` as Xlib names it (":0"); it only picks the file name.
     explicit KeymapRecord(const QString& display);
 
-    // Replaces the record, atomically: these keycodes hold these keysyms because of this process.
-    bool write(const std::map<unsigned char, unsigned long>& remapped);
+    // Replaces the record, atomically: these keycodes hold one of these keysyms because of this process.
+    // A keycode may be listed with two keysyms, the one it holds and the one it is about to get: a run
+    // killed before the server saw the change leaves the first.
+    using Keys = std::multimap<unsigned char, unsigned long>;
+    bool write(const Keys& remapped);
     void remove();
 
     struct Contents {
         qint64 pid = 0;
-        std::map<unsigned char, unsigned long> remapped;
+        Keys remapped;
     };
     // Empty when there is no record or it cannot be read.
     Contents read() const;

@@ -141,7 +141,7 @@ bool changeKeys(Display* display, XkbMap& map, const std::vector<std::pair<KeyCo
 
 // Empties the keycodes that still hold what we gave them; a keymap the user loaded meanwhile owns the
 // others now.
-void emptyOurKeys(Display* display, const std::map<unsigned char, unsigned long>& remapped) {
+template <class Keys> void emptyOurKeys(Display* display, const Keys& remapped) {
     X11ErrorTrap trap(display);
     XkbMap map(display);
     if (!map.desc) return;
@@ -244,13 +244,15 @@ bool XTestKeySink::type(const QString& text, const Check& mayType) {
         if (end == position) return false;
 
         if (!changes.empty()) {
-            auto remapped = remapped_;
-            for (const auto& [code, sym] : changes)
-                remapped[code] = sym;
-            // Noted before the change, so that a run killed from here on leaves a way back. Without a
-            // place for the note typing still goes on: the keys are emptied again at the end as always.
-            recordFor(display).write(remapped);
-            remapped_ = std::move(remapped);
+            // Noted before the change, so that a run killed from here on leaves a way back: a keycode
+            // given another character is noted with both, since the change may never reach the server.
+            // Without a place for the note typing still goes on: the keys are emptied again at the end.
+            KeymapRecord::Keys noted(remapped_.begin(), remapped_.end());
+            for (const auto& [code, sym] : changes) {
+                noted.emplace(code, sym);
+                remapped_[code] = sym;
+            }
+            recordFor(display).write(noted);
             // The change sends a whole range of keys: it must be made from the keymap as it stands
             // now, not as it stood before the note was written, or a keymap the user loaded meanwhile
             // would be overwritten.

@@ -2,7 +2,8 @@
 //   typing-helper [title]  shows a line edit; prints "ready <window id>", then answers commands on
 //                          stdin: "text" prints "text:" and the line edit's text, "clear" empties it,
 //                          "changed" prints "changed:" and the steady-clock time in nanoseconds of the
-//                          text's last change (0 when it has not changed).
+//                          text's last change (0 when it has not changed), "refocus" moves the
+//                          focus away from the line edit and back.
 //   typing-helper --grab   holds a keyboard grab, as a password prompt does, until stdin closes.
 #include <QApplication>
 #include <QLineEdit>
@@ -63,6 +64,10 @@ int main(int argc, char** argv) {
             std::printf("text:%s\n", edit.text().toUtf8().constData());
         } else if (line == "clear") {
             edit.clear();
+            std::printf("ok\n");
+        } else if (line == "refocus") {
+            edit.clearFocus();
+            edit.setFocus();
             std::printf("ok\n");
         } else if (line == "changed") {
             std::printf("changed:%lld\n", changedAt);
