@@ -125,8 +125,8 @@ public:
     Session(NetworkThread& network, std::shared_ptr<Mailbox> mailbox, Endpoint endpoint,
             std::unique_ptr<ssl::context> tlsContext, const Limits& limits)
         : network(network), mailbox(std::move(mailbox)), endpoint(std::move(endpoint)),
-          tlsContext(std::move(tlsContext)), resolver(network.context()), ws(makeStream()),
-          m_limits(limits), m_writeWatch(network.context()), m_closeTimer(network.context()) {}
+          tlsContext(std::move(tlsContext)), resolver(network.context()), ws(makeStream()), m_limits(limits),
+          m_writeWatch(network.context()), m_closeTimer(network.context()) {}
 
     void start() override {
         enqueue(RealtimeMessages::sessionUpdate(QString::fromLatin1(RealtimeTranscriber::model)));
@@ -213,17 +213,18 @@ private:
         if (!endpoint.proxy->authorization.empty())
             m_tunnelRequest.set(http::field::proxy_authorization, endpoint.proxy->authorization);
         endpoint.proxy->authorization.clear();
-        http::async_write(
-            beast::get_lowest_layer(ws), m_tunnelRequest,
-            [self = this->shared_from_this()](beast::error_code error, size_t) {
-                self->m_tunnelRequest = {};
-                if (error) return self->fail(networkProblem(error));
-                // A 2xx answer to CONNECT has no body whatever its headers say.
-                self->m_tunnelAnswer.emplace();
-                self->m_tunnelAnswer->skip(true);
-                http::async_read(beast::get_lowest_layer(self->ws), self->m_tunnelBuffer, *self->m_tunnelAnswer,
-                                 [self](beast::error_code error, size_t) { self->tunnelled(error); });
-            });
+        http::async_write(beast::get_lowest_layer(ws), m_tunnelRequest,
+                          [self = this->shared_from_this()](beast::error_code error, size_t) {
+                              self->m_tunnelRequest = {};
+                              if (error) return self->fail(networkProblem(error));
+                              // A 2xx answer to CONNECT has no body whatever its headers say.
+                              self->m_tunnelAnswer.emplace();
+                              self->m_tunnelAnswer->skip(true);
+                              http::async_read(
+                                  beast::get_lowest_layer(self->ws), self->m_tunnelBuffer,
+                                  *self->m_tunnelAnswer,
+                                  [self](beast::error_code error, size_t) { self->tunnelled(error); });
+                          });
     }
 
     void tunnelled(beast::error_code error) {
@@ -300,11 +301,12 @@ private:
         outbox.pop_front();
         watchWrites();
         if (std::holds_alternative<CloseRequest>(item)) {
-            ws.async_close(websocket::close_code::normal, [self = this->shared_from_this()](beast::error_code) {
-                self->writing = false;
-                self->m_closeTimer.cancel();
-                self->m_writeWatch.cancel();
-            });
+            ws.async_close(websocket::close_code::normal,
+                           [self = this->shared_from_this()](beast::error_code) {
+                               self->writing = false;
+                               self->m_closeTimer.cancel();
+                               self->m_writeWatch.cancel();
+                           });
             return;
         }
         auto message = std::make_shared<QByteArray>(std::get<QByteArray>(std::move(item)));
@@ -435,7 +437,8 @@ std::optional<ProxyRoute> proxyFor(const QUrl& url) {
         ProxyRoute route;
         route.host = QUrl::toAce(proxy.hostName()).toStdString();
         if (route.host.empty()) route.host = proxy.hostName().toStdString();
-        if (route.host.front() == '[' && route.host.back() == ']') route.host = route.host.substr(1, route.host.size() - 2);
+        if (route.host.front() == '[' && route.host.back() == ']')
+            route.host = route.host.substr(1, route.host.size() - 2);
         route.port = std::to_string(proxy.port() > 0 ? proxy.port() : 8080);
         if (!proxy.user().isEmpty()) {
             const QByteArray credentials = (proxy.user() + u':' + proxy.password()).toUtf8();
@@ -467,8 +470,8 @@ std::shared_ptr<Connection> makeConnection(NetworkThread& network, std::shared_p
     Endpoint endpoint = endpointFor(url, key);
     endpoint.proxy = proxyFor(url);
     if (!endpoint.tls)
-        return std::make_shared<Session<PlainStream>>(network, std::move(mailbox), std::move(endpoint), nullptr,
-                                                      limits);
+        return std::make_shared<Session<PlainStream>>(network, std::move(mailbox), std::move(endpoint),
+                                                      nullptr, limits);
     // The system's trust store; the peer must present a chain to it for the host name asked for.
     auto context = std::make_unique<ssl::context>(ssl::context::tls_client);
     context->set_default_verify_paths();
@@ -499,7 +502,9 @@ void RealtimeTranscriber::connect(const QString& key, Done done) {
         // Through the mailbox, so that `close` still silences it.
         QMetaObject::invokeMethod(
             this,
-            [mailbox = mailbox] { mailbox->ended(OpenAIProblem{ProblemKind::badKey, std::nullopt, std::nullopt, std::nullopt}); },
+            [mailbox = mailbox] {
+                mailbox->ended(OpenAIProblem{ProblemKind::badKey, std::nullopt, std::nullopt, std::nullopt});
+            },
             Qt::QueuedConnection);
         return;
     }

@@ -380,7 +380,8 @@ TEST_F(RealtimeTranscriberTest, AppendsTooLargeForTheServiceAreSplitIntoWholeSam
             pcm[i] = char(i * 7);
         transcriber->append(pcm);
         transcriber->commit();
-        ASSERT_TRUE(eventually([&] { return fake.sockets().value(before).received.size() == row.pieces.size() + 2; }));
+        ASSERT_TRUE(eventually(
+            [&] { return fake.sockets().value(before).received.size() == row.pieces.size() + 2; }));
 
         QByteArray joined;
         QList<qsizetype> sizes;
@@ -401,15 +402,16 @@ TEST_F(RealtimeTranscriberTest, AMessageOverTheIncomingLimitEndsTheConnection) {
     openConfigured(*transcriber);
     // The largest real event, a long transcript, still arrives.
     const QString transcript(200000, u'w');
-    fake.send(FakeOpenAI::event(QJsonDocument(QJsonObject{
-                                                  {"type", "conversation.item.input_audio_transcription.completed"},
-                                                  {"item_id", "i"},
-                                                  {"transcript", transcript}})
-                                    .toJson(QJsonDocument::Compact)));
+    fake.send(FakeOpenAI::event(
+        QJsonDocument(QJsonObject{{"type", "conversation.item.input_audio_transcription.completed"},
+                                  {"item_id", "i"},
+                                  {"transcript", transcript}})
+            .toJson(QJsonDocument::Compact)));
     ASSERT_TRUE(eventually([&] { return reports.events.size() == 1; }));
     EXPECT_EQ(reports.events[0], (RealtimeEvent{RealtimeEvent::Completed{"i", transcript}}));
 
-    QByteArray huge = R"({"type":"conversation.item.input_audio_transcription.delta","item_id":"i","delta":")";
+    QByteArray huge =
+        R"({"type":"conversation.item.input_audio_transcription.delta","item_id":"i","delta":")";
     huge += QByteArray(20 * 1024 * 1024, 'x') + R"("})";
     fake.send(FakeOpenAI::event(huge));
     ASSERT_TRUE(eventually([&] { return !reports.ends.isEmpty(); }));
@@ -432,7 +434,8 @@ TEST_F(RealtimeTranscriberTest, AServerThatStopsReadingEndsTheConnection) {
         RealtimeTranscriber::Limits limits;
         QString detail;
     } cases[] = {
-        {"stalled write", limited(300ms, std::size_t(1) << 40), QStringLiteral("the service stopped reading")},
+        {"stalled write", limited(300ms, std::size_t(1) << 40),
+         QStringLiteral("the service stopped reading")},
         {"backlog", limited(60s, 1024 * 1024), QStringLiteral("too much audio waiting to be sent")},
     };
     for (const auto& row : cases) {
@@ -452,8 +455,8 @@ TEST_F(RealtimeTranscriberTest, AServerThatStopsReadingEndsTheConnection) {
         ASSERT_TRUE(eventually([&] { return !reports.ends.isEmpty(); }));
         settle();
         ASSERT_EQ(reports.ends.size(), 1);
-        EXPECT_EQ(reports.ends[0],
-                  std::optional<OpenAIProblem>(problem(ProblemKind::network, std::nullopt, std::nullopt, row.detail)));
+        EXPECT_EQ(reports.ends[0], std::optional<OpenAIProblem>(problem(ProblemKind::network, std::nullopt,
+                                                                        std::nullopt, row.detail)));
     }
 }
 
@@ -476,8 +479,10 @@ TEST_F(RealtimeTranscriberTest, ErrorEventsReachTheOwnerWithoutTheKey) {
     fake.send(FakeOpenAI::event(R"({"type":"error","error":{"code":"bad sk-test-0123456789",)"
                                 R"("message":"Incorrect API key provided: sk-test-0123456789."}})"));
     ASSERT_TRUE(eventually([&] { return reports.events.size() == 1; }));
-    EXPECT_EQ(reports.events[0], (RealtimeEvent{RealtimeEvent::Error{QStringLiteral("bad [API key]"),
-                                                                      QStringLiteral("Incorrect API key provided: [API key].")}}));
+    EXPECT_EQ(
+        reports.events[0],
+        (RealtimeEvent{RealtimeEvent::Error{QStringLiteral("bad [API key]"),
+                                            QStringLiteral("Incorrect API key provided: [API key].")}}));
 }
 
 TEST_F(RealtimeTranscriberTest, AKeyThatCannotBeAHeaderFailsAtOnceAndSendsNothing) {
@@ -513,7 +518,8 @@ protected:
 
     void SetUp() override {
         for (const char* name : variables) {
-            saved.append({name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt});
+            saved.append(
+                {name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt});
             qunsetenv(name);
         }
     }

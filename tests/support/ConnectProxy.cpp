@@ -40,9 +40,10 @@ public:
         : proxy(proxy), client(std::move(socket)), server(proxy->io), resolver(proxy->io) {}
 
     void start() {
-        http::async_read(client, buffer, parser, [self = shared_from_this()](beast::error_code error, size_t) {
-            if (!error) self->handle();
-        });
+        http::async_read(client, buffer, parser,
+                         [self = shared_from_this()](beast::error_code error, size_t) {
+                             if (!error) self->handle();
+                         });
     }
 
 private:
@@ -68,43 +69,46 @@ private:
         const qsizetype colon = target.lastIndexOf(':');
         QByteArray host = target.first(colon);
         if (host.startsWith('[')) host = host.sliced(1, host.size() - 2);
-        resolver.async_resolve(host.toStdString(), target.sliced(colon + 1).toStdString(),
-                               [self = shared_from_this()](beast::error_code error, tcp::resolver::results_type found) {
-                                   if (error) return self->answer(502);
-                                   net::async_connect(self->server, found,
-                                                      [self](beast::error_code error, const tcp::endpoint&) {
-                                                          if (error) return self->answer(502);
-                                                          self->opened();
-                                                      });
-                               });
+        resolver.async_resolve(
+            host.toStdString(), target.sliced(colon + 1).toStdString(),
+            [self = shared_from_this()](beast::error_code error, tcp::resolver::results_type found) {
+                if (error) return self->answer(502);
+                net::async_connect(self->server, found,
+                                   [self](beast::error_code error, const tcp::endpoint&) {
+                                       if (error) return self->answer(502);
+                                       self->opened();
+                                   });
+            });
     }
 
     void answer(int status) {
         auto text = std::make_shared<std::string>("HTTP/1.1 " + std::to_string(status) +
                                                   " No\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-        net::async_write(client, net::buffer(*text), [self = shared_from_this(), text](beast::error_code, size_t) {
-            beast::error_code ignored;
-            self->client.shutdown(tcp::socket::shutdown_both, ignored);
-        });
+        net::async_write(client, net::buffer(*text),
+                         [self = shared_from_this(), text](beast::error_code, size_t) {
+                             beast::error_code ignored;
+                             self->client.shutdown(tcp::socket::shutdown_both, ignored);
+                         });
     }
 
     void opened() {
         auto text = std::make_shared<std::string>("HTTP/1.1 200 Connection established\r\n\r\n");
-        net::async_write(client, net::buffer(*text), [self = shared_from_this(), text](beast::error_code error, size_t) {
-            if (error) return;
-            // Bytes the client sent after its request are already in the buffer.
-            if (self->buffer.size() > 0) {
-                net::write(self->server, self->buffer.data(), error);
-                self->buffer.consume(self->buffer.size());
-            }
-            self->pipe(self->client, self->server, self->up);
-            self->pipe(self->server, self->client, self->down);
-        });
+        net::async_write(client, net::buffer(*text),
+                         [self = shared_from_this(), text](beast::error_code error, size_t) {
+                             if (error) return;
+                             // Bytes the client sent after its request are already in the buffer.
+                             if (self->buffer.size() > 0) {
+                                 net::write(self->server, self->buffer.data(), error);
+                                 self->buffer.consume(self->buffer.size());
+                             }
+                             self->pipe(self->client, self->server, self->up);
+                             self->pipe(self->server, self->client, self->down);
+                         });
     }
 
     void pipe(tcp::socket& from, tcp::socket& to, std::array<char, 16384>& chunk) {
-        from.async_read_some(net::buffer(chunk), [self = shared_from_this(), &from, &to, &chunk](
-                                                     beast::error_code error, size_t size) {
+        from.async_read_some(net::buffer(chunk), [self = shared_from_this(), &from, &to,
+                                                  &chunk](beast::error_code error, size_t size) {
             if (error) return self->stop();
             net::async_write(to, net::buffer(chunk.data(), size),
                              [self, &from, &to, &chunk](beast::error_code error, size_t) {

@@ -214,7 +214,8 @@ public:
     template <class Buffers, class Handler> void async_read_some(const Buffers& buffers, Handler&& handler) {
         next.async_read_some(buffers, [this, buffers, handler = std::forward<Handler>(handler)](
                                           beast::error_code error, std::size_t size) mutable {
-            for (const net::const_buffer piece : beast::buffers_range_ref(beast::buffers_prefix(size, buffers)))
+            for (const net::const_buffer piece :
+                 beast::buffers_range_ref(beast::buffers_prefix(size, buffers)))
                 scan(static_cast<const unsigned char*>(piece.data()), piece.size());
             std::move(handler)(error, size);
         });
@@ -307,6 +308,7 @@ struct FakeOpenAI::Impl {
 
     // Touched only on the server thread.
     std::vector<std::weak_ptr<Socket>> openSockets;
+    std::vector<std::shared_ptr<Socket>> stalled;
 
     mutable std::mutex mutex;
     Realtime realtime;
@@ -417,7 +419,15 @@ private:
             for (const FakeOpenAI::Frame& answer : script.onConfigure)
                 queue(answer);
             if (script.closeAfterConfigure) queueClose(websocket::close_code::normal);
-            if (script.stallAfterConfigure) return;
+            if (script.stallAfterConfigure) {
+                // A small receive window, so that the client's writes back up soon.
+                beast::error_code ignored;
+                beast::get_lowest_layer(ws).socket().set_option(net::socket_base::receive_buffer_size(4096),
+                                                                ignored);
+                // With no read pending, nothing else keeps this socket.
+                server->stalled.push_back(this->shared_from_this());
+                return;
+            }
             if (script.ignoreAfterConfigure) return discard();
         } else if (type == QLatin1String("input_audio_buffer.commit")) {
             const int index = commits++;
