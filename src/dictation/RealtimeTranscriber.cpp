@@ -105,12 +105,13 @@ OpenAIProblem networkProblem(const beast::error_code& error) {
     return networkProblem(QString::fromStdString(error.message()));
 }
 
-// The closing handshake has its own bound so that a peer that never answers it cannot keep a
-// connection alive. The opening is bounded by the owner's clock, which is shorter.
+// Beast's own bound on the handshakes. The opening is bounded by the owner's clock and the closing
+// by `Limits::closeTimeout`, both shorter; this is the last resort.
 constexpr std::chrono::seconds closeTimeout{30};
 
 // Header values must be printable ASCII: anything else could end the header early or start another.
-// A key that fails this never reaches a request.
+// A key that fails this never reaches a request. Kept here so that the connection is safe whatever
+// the key store lets through.
 bool fitsHeader(const QString& key) {
     for (const QChar c : key)
         if (c.unicode() < 0x20 || c.unicode() > 0x7e) return false;
