@@ -6,17 +6,21 @@
 #include "RealtimeMessages.h"
 
 #include <QHostAddress>
+#include <QNetworkProxyFactory>
+#include <QNetworkProxyQuery>
 #include <QPointer>
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 
 #include <deque>
+#include <limits>
 #include <variant>
 
 namespace beast = boost::beast;
@@ -55,6 +59,14 @@ namespace {
 using Connection = RealtimeTranscriber::Connection;
 using Mailbox = RealtimeTranscriber::Mailbox;
 
+// An HTTP proxy that the connection tunnels through with CONNECT.
+struct ProxyRoute {
+    std::string host;
+    std::string port;
+    // "Basic …" when the proxy's address carries a user name; sent to the proxy only.
+    std::string authorization;
+};
+
 struct Endpoint {
     std::string host;
     std::string port;
@@ -63,7 +75,27 @@ struct Endpoint {
     std::string target;
     std::string authorization;
     bool tls = true;
+    std::optional<ProxyRoute> proxy;
 };
+
+// Counts the bytes the socket took, so that a write that stalls can be told from a slow one.
+class WriteMeter {
+public:
+    std::size_t written = 0;
+
+private:
+    friend class beast::rate_policy_access;
+    static constexpr std::size_t all = std::numeric_limits<std::size_t>::max();
+    std::size_t available_read_bytes() const noexcept { return all; }
+    std::size_t available_write_bytes() const noexcept { return all; }
+    void transfer_read_bytes(std::size_t) const noexcept {}
+    void transfer_write_bytes(std::size_t n) noexcept { written += n; }
+    void on_timer() const noexcept {}
+};
+
+using PlainStream = beast::basic_stream<tcp, net::any_io_executor, WriteMeter>;
+using TlsStream = beast::ssl_stream<PlainStream>;
+using Limits = RealtimeTranscriber::Limits;
 
 OpenAIProblem networkProblem(const QString& detail) {
     return OpenAIProblem{ProblemKind::network, std::nullopt, std::nullopt, detail};
@@ -73,24 +105,36 @@ OpenAIProblem networkProblem(const beast::error_code& error) {
     return networkProblem(QString::fromStdString(error.message()));
 }
 
-// The closing handshake has its own bound so that a peer that never answers it cannot keep a
-// connection alive. The opening is bounded by the owner's clock, which is shorter.
+// Beast's own bound on the handshakes. The opening is bounded by the owner's clock and the closing
+// by `Limits::closeTimeout`, both shorter; this is the last resort.
 constexpr std::chrono::seconds closeTimeout{30};
+
+// Header values must be printable ASCII: anything else could end the header early or start another.
+// A key that fails this never reaches a request. Kept here so that the connection is safe whatever
+// the key store lets through.
+bool fitsHeader(const QString& key) {
+    for (const QChar c : key)
+        if (c.unicode() < 0x20 || c.unicode() > 0x7e) return false;
+    return true;
+}
 
 template <class Stream>
 class Session final : public Connection, public std::enable_shared_from_this<Session<Stream>> {
 public:
-    static constexpr bool tls = !std::is_same_v<Stream, beast::tcp_stream>;
+    static constexpr bool tls = !std::is_same_v<Stream, PlainStream>;
 
     Session(NetworkThread& network, std::shared_ptr<Mailbox> mailbox, Endpoint endpoint,
-            std::unique_ptr<ssl::context> tlsContext)
+            std::unique_ptr<ssl::context> tlsContext, const Limits& limits)
         : network(network), mailbox(std::move(mailbox)), endpoint(std::move(endpoint)),
-          tlsContext(std::move(tlsContext)), resolver(network.context()), ws(makeStream()) {}
+          tlsContext(std::move(tlsContext)), resolver(network.context()), ws(makeStream()), m_limits(limits),
+          m_writeWatch(network.context()), m_closeTimer(network.context()) {}
 
     void start() override {
-        outbox.push_back(RealtimeMessages::sessionUpdate(QString::fromLatin1(RealtimeTranscriber::model)));
+        enqueue(RealtimeMessages::sessionUpdate(QString::fromLatin1(RealtimeTranscriber::model)));
+        const std::string& host = endpoint.proxy ? endpoint.proxy->host : endpoint.host;
+        const std::string& port = endpoint.proxy ? endpoint.proxy->port : endpoint.port;
         resolver.async_resolve(
-            endpoint.host, endpoint.port,
+            host, port,
             [self = this->shared_from_this()](beast::error_code error, tcp::resolver::results_type found) {
                 if (error) return self->fail(networkProblem(error));
                 self->connectTo(found);
@@ -99,19 +143,25 @@ public:
 
     void send(QByteArray message) override {
         if (stopping || broken) return;
-        outbox.push_back(std::move(message));
+        if (!enqueue(std::move(message))) return;
         pump();
     }
 
     void close() override {
         if (stopping) return;
         stopping = true;
-        if (!open) {
+        if (!open || broken) {
             resolver.cancel();
             beast::get_lowest_layer(ws).close();
             return;
         }
         outbox.push_back(CloseRequest{});
+        // Neither queued messages nor a peer that never answers the closing handshake may keep
+        // the socket.
+        m_closeTimer.expires_after(m_limits.closeTimeout);
+        m_closeTimer.async_wait([self = this->shared_from_this()](beast::error_code error) {
+            if (!error) beast::get_lowest_layer(self->ws).close();
+        });
         pump();
     }
 
@@ -126,16 +176,73 @@ private:
             return Stream(network.context());
     }
 
+    // False when the backlog is over its bound; the connection has then failed.
+    bool enqueue(QByteArray message) {
+        if (m_queuedBytes + std::size_t(message.size()) > m_limits.maxBacklog) {
+            fail(networkProblem(QStringLiteral("too much audio waiting to be sent")));
+            return false;
+        }
+        m_queuedBytes += std::size_t(message.size());
+        outbox.push_back(std::move(message));
+        return true;
+    }
+
     void connectTo(const tcp::resolver::results_type& found) {
         if (stopping) return;
         beast::get_lowest_layer(ws).async_connect(
             found, [self = this->shared_from_this()](beast::error_code error, const tcp::endpoint&) {
                 if (error) return self->fail(networkProblem(error));
-                if constexpr (tls)
-                    self->secure();
-                else
-                    self->upgrade();
+                if (self->endpoint.proxy) return self->tunnel();
+                self->connected();
             });
+    }
+
+    void connected() {
+        if constexpr (tls)
+            secure();
+        else
+            upgrade();
+    }
+
+    // Asks the proxy for a tunnel to the service. The proxy sees only the host and port: the
+    // service's own request, with the key, goes through the tunnel.
+    void tunnel() {
+        if (stopping) return;
+        const std::string authority = hostForAuthority() + ":" + endpoint.port;
+        m_tunnelRequest = {http::verb::connect, authority, 11};
+        m_tunnelRequest.set(http::field::host, authority);
+        if (!endpoint.proxy->authorization.empty())
+            m_tunnelRequest.set(http::field::proxy_authorization, endpoint.proxy->authorization);
+        endpoint.proxy->authorization.clear();
+        http::async_write(beast::get_lowest_layer(ws), m_tunnelRequest,
+                          [self = this->shared_from_this()](beast::error_code error, size_t) {
+                              self->m_tunnelRequest = {};
+                              if (error) return self->fail(networkProblem(error));
+                              // A 2xx answer to CONNECT has no body whatever its headers say.
+                              self->m_tunnelAnswer.emplace();
+                              self->m_tunnelAnswer->skip(true);
+                              http::async_read(
+                                  beast::get_lowest_layer(self->ws), self->m_tunnelBuffer,
+                                  *self->m_tunnelAnswer,
+                                  [self](beast::error_code error, size_t) { self->tunnelled(error); });
+                          });
+    }
+
+    void tunnelled(beast::error_code error) {
+        if (stopping) return;
+        if (error) return fail(networkProblem(error));
+        const unsigned status = m_tunnelAnswer->get().result_int();
+        m_tunnelAnswer.reset();
+        if (status < 200 || status > 299)
+            return fail(networkProblem(QStringLiteral("the proxy refused the connection (%1)").arg(status)));
+        // Nothing may come from the far end before this side has spoken.
+        if (m_tunnelBuffer.size() != 0)
+            return fail(networkProblem(QStringLiteral("the proxy sent data before the tunnel opened")));
+        connected();
+    }
+
+    std::string hostForAuthority() const {
+        return endpoint.host.find(':') != std::string::npos ? "[" + endpoint.host + "]" : endpoint.host;
     }
 
     void secure() {
@@ -165,6 +272,9 @@ private:
         timeouts.idle_timeout = websocket::stream_base::none();
         timeouts.keep_alive_pings = false;
         ws.set_option(timeouts);
+        // One frame per message, as the service expects, however long the message.
+        ws.auto_fragment(false);
+        ws.read_message_max(m_limits.maxIncoming);
         ws.set_option(websocket::stream_base::decorator(
             [authorization = endpoint.authorization](websocket::request_type& request) {
                 request.erase(http::field::user_agent);
@@ -190,17 +300,39 @@ private:
         writing = true;
         Item item = std::move(outbox.front());
         outbox.pop_front();
+        watchWrites();
         if (std::holds_alternative<CloseRequest>(item)) {
             ws.async_close(websocket::close_code::normal,
-                           [self = this->shared_from_this()](beast::error_code) { self->writing = false; });
+                           [self = this->shared_from_this()](beast::error_code) {
+                               self->writing = false;
+                               self->m_closeTimer.cancel();
+                               self->m_writeWatch.cancel();
+                           });
             return;
         }
         auto message = std::make_shared<QByteArray>(std::get<QByteArray>(std::move(item)));
+        m_queuedBytes -= std::size_t(message->size());
         ws.text(true);
         ws.async_write(net::buffer(message->constData(), size_t(message->size())),
                        [self = this->shared_from_this(), message](beast::error_code error, size_t) {
                            self->written(error);
                        });
+    }
+
+    // While a write is under way, the socket must take some of it within each period of the
+    // write timeout; a peer that stopped reading otherwise holds the connection for ever.
+    void watchWrites() {
+        if (m_watching) return;
+        m_watching = true;
+        m_writtenMark = beast::get_lowest_layer(ws).rate_policy().written;
+        m_writeWatch.expires_after(m_limits.writeTimeout);
+        m_writeWatch.async_wait([self = this->shared_from_this()](beast::error_code error) {
+            self->m_watching = false;
+            if (error || !self->writing || self->broken) return;
+            if (beast::get_lowest_layer(self->ws).rate_policy().written == self->m_writtenMark)
+                return self->fail(networkProblem(QStringLiteral("the service stopped reading")));
+            self->watchWrites();
+        });
     }
 
     void written(beast::error_code error) {
@@ -211,6 +343,7 @@ private:
             // Later messages have nowhere to go; the read side reports how the connection ended.
             broken = true;
             outbox.clear();
+            m_queuedBytes = 0;
             if (configuration) fail(networkProblem(error));
             return;
         }
@@ -246,6 +379,10 @@ private:
 
     void fail(OpenAIProblem problem) {
         finish(std::move(problem));
+        broken = true;
+        outbox.clear();
+        m_queuedBytes = 0;
+        m_writeWatch.cancel();
         beast::error_code ignored;
         beast::get_lowest_layer(ws).socket().close(ignored);
     }
@@ -276,7 +413,42 @@ private:
     bool broken = false;
     bool finished = false;
     bool stopping = false;
+    Limits m_limits;
+    std::size_t m_queuedBytes = 0;
+    net::steady_timer m_writeWatch;
+    std::size_t m_writtenMark = 0;
+    bool m_watching = false;
+    net::steady_timer m_closeTimer;
+    http::request<http::empty_body> m_tunnelRequest;
+    std::optional<http::response_parser<http::empty_body>> m_tunnelAnswer;
+    beast::flat_buffer m_tunnelBuffer;
 };
+
+// The proxy the system names for the service, resolved with Qt so that the desktop's settings and
+// the https_proxy, http_proxy and no_proxy variables (either case) count. Only HTTP proxies can
+// carry the tunnel; other kinds are passed over.
+std::optional<ProxyRoute> proxyFor(const QUrl& url) {
+    QUrl web = url;
+    web.setScheme(url.scheme() == QLatin1String("ws") ? QStringLiteral("http") : QStringLiteral("https"));
+    const QList<QNetworkProxy> proxies = QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(web));
+    for (const QNetworkProxy& proxy : proxies) {
+        if (proxy.type() == QNetworkProxy::NoProxy || proxy.type() == QNetworkProxy::DefaultProxy)
+            return std::nullopt;
+        if (proxy.type() != QNetworkProxy::HttpProxy || proxy.hostName().isEmpty()) continue;
+        ProxyRoute route;
+        route.host = QUrl::toAce(proxy.hostName()).toStdString();
+        if (route.host.empty()) route.host = proxy.hostName().toStdString();
+        if (route.host.front() == '[' && route.host.back() == ']')
+            route.host = route.host.substr(1, route.host.size() - 2);
+        route.port = std::to_string(proxy.port() > 0 ? proxy.port() : 8080);
+        if (!proxy.user().isEmpty()) {
+            const QByteArray credentials = (proxy.user() + u':' + proxy.password()).toUtf8();
+            route.authorization = "Basic " + credentials.toBase64().toStdString();
+        }
+        return route;
+    }
+    return std::nullopt;
+}
 
 Endpoint endpointFor(const QUrl& url, const QString& key) {
     Endpoint endpoint;
@@ -295,23 +467,28 @@ Endpoint endpointFor(const QUrl& url, const QString& key) {
 }
 
 std::shared_ptr<Connection> makeConnection(NetworkThread& network, std::shared_ptr<Mailbox> mailbox,
-                                           const QUrl& url, const QString& key) {
+                                           const QUrl& url, const QString& key, const Limits& limits) {
     Endpoint endpoint = endpointFor(url, key);
+    endpoint.proxy = proxyFor(url);
     if (!endpoint.tls)
-        return std::make_shared<Session<beast::tcp_stream>>(network, std::move(mailbox), std::move(endpoint),
-                                                            nullptr);
+        return std::make_shared<Session<PlainStream>>(network, std::move(mailbox), std::move(endpoint),
+                                                      nullptr, limits);
     // The system's trust store; the peer must present a chain to it for the host name asked for.
     auto context = std::make_unique<ssl::context>(ssl::context::tls_client);
     context->set_default_verify_paths();
     context->set_verify_mode(ssl::verify_peer);
-    return std::make_shared<Session<beast::ssl_stream<beast::tcp_stream>>>(
-        network, std::move(mailbox), std::move(endpoint), std::move(context));
+    return std::make_shared<Session<TlsStream>>(network, std::move(mailbox), std::move(endpoint),
+                                                std::move(context), limits);
 }
 
 } // namespace
 
 RealtimeTranscriber::RealtimeTranscriber(NetworkThread& network, QUrl apiBase, Clock& clock, QObject* parent)
-    : QObject(parent), network(network), apiBase(std::move(apiBase)), clock(clock) {}
+    : RealtimeTranscriber(network, std::move(apiBase), clock, Limits{}, parent) {}
+
+RealtimeTranscriber::RealtimeTranscriber(NetworkThread& network, QUrl apiBase, Clock& clock, Limits limits,
+                                         QObject* parent)
+    : QObject(parent), network(network), apiBase(std::move(apiBase)), clock(clock), m_limits(limits) {}
 
 RealtimeTranscriber::~RealtimeTranscriber() {
     close();
@@ -322,15 +499,32 @@ void RealtimeTranscriber::connect(const QString& key, Done done) {
     this->key = key;
     pendingConnect = std::move(done);
     mailbox = std::make_shared<Mailbox>(Mailbox{this});
+    if (!fitsHeader(key)) {
+        // Through the mailbox, so that `close` still silences it.
+        QMetaObject::invokeMethod(
+            this,
+            [mailbox = mailbox] {
+                mailbox->ended(OpenAIProblem{ProblemKind::badKey, std::nullopt, std::nullopt, std::nullopt});
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     const HttpRequest request = OpenAI::realtimeRequest(apiBase, key);
-    connection = makeConnection(network, mailbox, request.url, key);
+    connection = makeConnection(network, mailbox, request.url, key, m_limits);
     openWait =
         clock.wait(request.timeout, this, [this] { ended(networkProblem(QStringLiteral("timeout"))); });
     net::post(network.context(), [connection = connection] { connection->start(); });
 }
 
 void RealtimeTranscriber::append(QByteArrayView pcm) {
-    send(RealtimeMessages::append(pcm));
+    if (pcm.size() <= m_limits.maxAppend) return send(RealtimeMessages::append(pcm));
+    // Whole samples in every piece.
+    const qsizetype piece = std::max<qsizetype>(2, m_limits.appendPiece & ~qsizetype(1));
+    while (!pcm.isEmpty()) {
+        const qsizetype size = std::min(piece, pcm.size());
+        send(RealtimeMessages::append(pcm.first(size)));
+        pcm = pcm.sliced(size);
+    }
 }
 
 void RealtimeTranscriber::commit() {
@@ -383,7 +577,14 @@ void RealtimeTranscriber::ended(std::optional<OpenAIProblem> problem) {
     if (const auto handler = onEnd) handler(problem);
 }
 
-void RealtimeTranscriber::received(const RealtimeEvent& event) {
+void RealtimeTranscriber::received(RealtimeEvent event) {
+    // An error event may quote the key it was sent; receivers show and copy what it says.
+    if (auto* error = std::get_if<RealtimeEvent::Error>(&event.value)) {
+        const OpenAIProblem cut =
+            withoutKey(OpenAIProblem{ProblemKind::other, std::nullopt, error->code, error->message}, key);
+        error->code = cut.code;
+        error->message = cut.detail;
+    }
     if (const auto handler = onEvent) handler(event);
 }
 

@@ -1,9 +1,12 @@
 #include "RealtimeTranscriber.h"
+#include "ConnectProxy.h"
 #include "FakeOpenAI.h"
 #include "ManualClock.h"
 #include "NetworkThread.h"
 #include "RealtimeMessages.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryFile>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -34,8 +37,8 @@ protected:
         return QTest::qWaitFor(condition, 10000);
     }
 
-    std::unique_ptr<RealtimeTranscriber> make(FakeOpenAI& server) {
-        auto transcriber = std::make_unique<RealtimeTranscriber>(network, QUrl(server.base()), clock);
+    std::unique_ptr<RealtimeTranscriber> make(FakeOpenAI& server, RealtimeTranscriber::Limits limits = {}) {
+        auto transcriber = std::make_unique<RealtimeTranscriber>(network, QUrl(server.base()), clock, limits);
         transcriber->onEvent = [this](const RealtimeEvent& event) {
             reports.events << event;
             ++reports.callbacks;
@@ -334,6 +337,265 @@ TEST_F(RealtimeTranscriberTest, KeyCheckTimesOutWhenTheUpgradeNeverCompletes) {
     clock.advance(12s);
     ASSERT_TRUE(eventually([&] { return result.has_value(); }));
     EXPECT_EQ(*result, problem(ProblemKind::network, std::nullopt, std::nullopt, QStringLiteral("timeout")));
+}
+
+// The PCM of an append message, or nothing for another message.
+std::optional<QByteArray> appendedAudio(const FakeOpenAI::Frame& frame) {
+    const QJsonObject message = QJsonDocument::fromJson(frame.data).object();
+    if (message.value("type").toString() != QLatin1String("input_audio_buffer.append")) return std::nullopt;
+    return QByteArray::fromBase64(message.value("audio").toString().toLatin1());
+}
+
+TEST_F(RealtimeTranscriberTest, EveryMessageGoesInOneFrameHoweverLong) {
+    auto transcriber = make(fake);
+    ASSERT_EQ(open(*transcriber), std::nullopt);
+    // Ten seconds of audio: about 640 KB of JSON.
+    transcriber->append(QByteArray(480000, 'a'));
+    transcriber->commit();
+    ASSERT_TRUE(eventually([&] { return fake.sockets().value(0).received.size() == 3; }));
+    EXPECT_EQ(fake.sockets().value(0).framesPerMessage, (QList<int>{1, 1, 1}));
+}
+
+TEST_F(RealtimeTranscriberTest, AppendsTooLargeForTheServiceAreSplitIntoWholeSamplePieces) {
+    RealtimeTranscriber::Limits limits;
+    limits.maxAppend = 1000;
+    limits.appendPiece = 401;
+    const struct {
+        qsizetype size;
+        QList<qsizetype> pieces;
+    } cases[] = {
+        {0, {0}},
+        {1000, {1000}},
+        {1001, {400, 400, 201}},
+        {2400, {400, 400, 400, 400, 400, 400}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.size);
+        const int before = int(fake.sockets().size());
+        reports = {};
+        auto transcriber = make(fake, limits);
+        ASSERT_EQ(open(*transcriber), std::nullopt);
+        QByteArray pcm(row.size, Qt::Uninitialized);
+        for (qsizetype i = 0; i < pcm.size(); ++i)
+            pcm[i] = char(i * 7);
+        transcriber->append(pcm);
+        transcriber->commit();
+        ASSERT_TRUE(eventually(
+            [&] { return fake.sockets().value(before).received.size() == row.pieces.size() + 2; }));
+
+        QByteArray joined;
+        QList<qsizetype> sizes;
+        for (const FakeOpenAI::Frame& frame : fake.sockets().value(before).received) {
+            if (const auto audio = appendedAudio(frame)) {
+                sizes << audio->size();
+                joined += *audio;
+            }
+        }
+        EXPECT_EQ(sizes, row.pieces);
+        EXPECT_EQ(joined, pcm);
+        EXPECT_EQ(fake.sockets().value(before).received.last().data, RealtimeMessages::commit());
+    }
+}
+
+TEST_F(RealtimeTranscriberTest, AMessageOverTheIncomingLimitEndsTheConnection) {
+    auto transcriber = make(fake);
+    openConfigured(*transcriber);
+    // The largest real event, a long transcript, still arrives.
+    const QString transcript(200000, u'w');
+    fake.send(FakeOpenAI::event(
+        QJsonDocument(QJsonObject{{"type", "conversation.item.input_audio_transcription.completed"},
+                                  {"item_id", "i"},
+                                  {"transcript", transcript}})
+            .toJson(QJsonDocument::Compact)));
+    ASSERT_TRUE(eventually([&] { return reports.events.size() == 1; }));
+    EXPECT_EQ(reports.events[0], (RealtimeEvent{RealtimeEvent::Completed{"i", transcript}}));
+
+    QByteArray huge =
+        R"({"type":"conversation.item.input_audio_transcription.delta","item_id":"i","delta":")";
+    huge += QByteArray(20 * 1024 * 1024, 'x') + R"("})";
+    fake.send(FakeOpenAI::event(huge));
+    ASSERT_TRUE(eventually([&] { return !reports.ends.isEmpty(); }));
+    settle();
+    EXPECT_EQ(reports.events.size(), 1);
+    ASSERT_EQ(reports.ends.size(), 1);
+    ASSERT_TRUE(reports.ends[0].has_value());
+    EXPECT_EQ(reports.ends[0]->kind, ProblemKind::network);
+}
+
+TEST_F(RealtimeTranscriberTest, AServerThatStopsReadingEndsTheConnection) {
+    const auto limited = [](std::chrono::milliseconds writeTimeout, std::size_t maxBacklog) {
+        RealtimeTranscriber::Limits limits;
+        limits.writeTimeout = writeTimeout;
+        limits.maxBacklog = maxBacklog;
+        return limits;
+    };
+    const struct {
+        const char* name;
+        RealtimeTranscriber::Limits limits;
+        QString detail;
+    } cases[] = {
+        {"stalled write", limited(300ms, std::size_t(1) << 40),
+         QStringLiteral("the service stopped reading")},
+        {"backlog", limited(60s, 1024 * 1024), QStringLiteral("too much audio waiting to be sent")},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        reports = {};
+        FakeOpenAI::Realtime script;
+        script.stallAfterConfigure = true;
+        fake.setRealtime(script);
+        auto transcriber = make(fake, row.limits);
+        openConfigured(*transcriber);
+        // Far more than the socket buffers of both ends hold.
+        const QByteArray second(48000, 's');
+        for (int i = 0; i < 400 && reports.ends.isEmpty(); ++i) {
+            transcriber->append(second);
+            if (i % 20 == 19) QTest::qWait(10);
+        }
+        ASSERT_TRUE(eventually([&] { return !reports.ends.isEmpty(); }));
+        settle();
+        ASSERT_EQ(reports.ends.size(), 1);
+        EXPECT_EQ(reports.ends[0], std::optional<OpenAIProblem>(problem(ProblemKind::network, std::nullopt,
+                                                                        std::nullopt, row.detail)));
+    }
+}
+
+TEST_F(RealtimeTranscriberTest, CloseTearsTheSocketDownWhenTheServerIgnoresTheClosingHandshake) {
+    FakeOpenAI::Realtime script;
+    script.ignoreAfterConfigure = true;
+    fake.setRealtime(script);
+    RealtimeTranscriber::Limits limits;
+    limits.closeTimeout = 100ms;
+    auto transcriber = make(fake, limits);
+    openConfigured(*transcriber);
+    transcriber->close();
+    EXPECT_TRUE(eventually([&] { return fake.sockets().value(0).ended; }));
+    EXPECT_EQ(reports.callbacks, 0);
+}
+
+TEST_F(RealtimeTranscriberTest, ErrorEventsReachTheOwnerWithoutTheKey) {
+    auto transcriber = make(fake);
+    openConfigured(*transcriber);
+    fake.send(FakeOpenAI::event(R"({"type":"error","error":{"code":"bad sk-test-0123456789",)"
+                                R"("message":"Incorrect API key provided: sk-test-0123456789."}})"));
+    ASSERT_TRUE(eventually([&] { return reports.events.size() == 1; }));
+    EXPECT_EQ(
+        reports.events[0],
+        (RealtimeEvent{RealtimeEvent::Error{QStringLiteral("bad [API key]"),
+                                            QStringLiteral("Incorrect API key provided: [API key].")}}));
+}
+
+TEST_F(RealtimeTranscriberTest, AKeyThatCannotBeAHeaderFailsAtOnceAndSendsNothing) {
+    const QString keys[] = {
+        key + u'\n',
+        QStringLiteral("sk-a\r\nX-Injected: 1"),
+        QStringLiteral("sk-\x01-abc"),
+        QStringLiteral("sk-schl\u00fcssel"),
+        QStringLiteral("sk-\u00a0abc"),
+    };
+    const OpenAIProblem badKey = problem(ProblemKind::badKey, std::nullopt);
+    for (const QString& bad : keys) {
+        SCOPED_TRACE(bad.toStdString());
+        reports = {};
+        auto transcriber = make(fake);
+        std::optional<std::optional<OpenAIProblem>> result;
+        transcriber->connect(bad, [&](std::optional<OpenAIProblem> problem) { result = problem; });
+        ASSERT_TRUE(eventually([&] { return result.has_value(); }));
+        EXPECT_EQ(*result, std::optional<OpenAIProblem>(badKey));
+        settle();
+        EXPECT_EQ(reports.ends, QList<std::optional<OpenAIProblem>>{badKey});
+    }
+    EXPECT_TRUE(fake.sockets().isEmpty());
+    EXPECT_TRUE(fake.requests().isEmpty());
+}
+
+// Proxies come from the environment, as on a company network; the test's own settings are put
+// back afterwards.
+class RealtimeProxyTest : public RealtimeTranscriberTest {
+protected:
+    static constexpr const char* variables[] = {"http_proxy", "https_proxy", "all_proxy", "no_proxy",
+                                                "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY", "NO_PROXY"};
+
+    void SetUp() override {
+        for (const char* name : variables) {
+            saved.append(
+                {name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt});
+            qunsetenv(name);
+        }
+    }
+
+    void TearDown() override {
+        for (const auto& [name, value] : saved) {
+            if (value)
+                qputenv(name, *value);
+            else
+                qunsetenv(name);
+        }
+    }
+
+    QByteArray proxyUrl(const QByteArray& userInfo = {}) const {
+        return "http://" + userInfo + "127.0.0.1:" + QByteArray::number(proxy.port());
+    }
+
+    ConnectProxy proxy;
+    QList<std::pair<const char*, std::optional<QByteArray>>> saved;
+};
+
+TEST_F(RealtimeProxyTest, TunnelsThroughTheProxyTheEnvironmentNames) {
+    const struct {
+        const char* variable;
+        QByteArray userInfo;
+        QByteArray proxyAuthorization;
+    } cases[] = {
+        {"http_proxy", "", ""},
+        {"HTTP_PROXY", "", ""},
+        {"http_proxy", "ann:secret@", "Basic " + QByteArray("ann:secret").toBase64()},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.variable);
+        const int before = int(proxy.tunnels().size());
+        const int socketsBefore = int(fake.sockets().size());
+        reports = {};
+        qputenv(row.variable, proxyUrl(row.userInfo));
+        auto transcriber = make(fake);
+        openConfigured(*transcriber);
+        qunsetenv(row.variable);
+
+        ASSERT_EQ(proxy.tunnels().size(), before + 1);
+        const ConnectProxy::Tunnel tunnel = proxy.tunnels().last();
+        const QByteArray authority = "127.0.0.1:" + QByteArray::number(fake.port());
+        EXPECT_EQ(tunnel.method, "CONNECT");
+        EXPECT_EQ(tunnel.target, authority);
+        EXPECT_EQ(tunnel.proxyAuthorization, row.proxyAuthorization);
+        // The key is for the service only.
+        EXPECT_FALSE(tunnel.head.contains(key.toUtf8())) << tunnel.head.toStdString();
+        EXPECT_FALSE(tunnel.head.toLower().contains("\nauthorization")) << tunnel.head.toStdString();
+        EXPECT_EQ(fake.sockets().value(socketsBefore).authorization, "Bearer " + key.toUtf8());
+    }
+}
+
+TEST_F(RealtimeProxyTest, HostsInNoProxyAreReachedDirectly) {
+    for (const char* variable : {"no_proxy", "NO_PROXY"}) {
+        SCOPED_TRACE(variable);
+        reports = {};
+        qputenv("http_proxy", proxyUrl());
+        qputenv(variable, "example.com,127.0.0.1");
+        auto transcriber = make(fake);
+        openConfigured(*transcriber);
+        qunsetenv(variable);
+    }
+    EXPECT_TRUE(proxy.tunnels().isEmpty());
+}
+
+TEST_F(RealtimeProxyTest, AProxyThatRefusesTheTunnelFailsTheConnect) {
+    proxy.refuseWith(407);
+    qputenv("http_proxy", proxyUrl());
+    auto transcriber = make(fake);
+    const std::optional<OpenAIProblem> result = open(*transcriber);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->kind, ProblemKind::network);
+    EXPECT_TRUE(result->detail.value_or(QString()).contains(QLatin1String("407")));
+    EXPECT_TRUE(fake.sockets().isEmpty());
 }
 
 // TLS: the fake presents a certificate of its own making.

@@ -198,6 +198,94 @@ Certificate makeCertificate(const QStringList& names) {
     return result;
 }
 
+// Sits between a WebSocket and its transport and reads the headers of the frames the client sends,
+// so that the server can tell how many frames each message came in.
+template <class Next> class FrameTap {
+public:
+    using executor_type = typename Next::executor_type;
+    using next_layer_type = Next;
+
+    explicit FrameTap(Next&& next) : next(std::move(next)) {}
+
+    Next& next_layer() { return next; }
+    const Next& next_layer() const { return next; }
+    executor_type get_executor() { return next.get_executor(); }
+
+    template <class Buffers, class Handler> void async_read_some(const Buffers& buffers, Handler&& handler) {
+        next.async_read_some(buffers, [this, buffers, handler = std::forward<Handler>(handler)](
+                                          beast::error_code error, std::size_t size) mutable {
+            for (const net::const_buffer piece :
+                 beast::buffers_range_ref(beast::buffers_prefix(size, buffers)))
+                scan(static_cast<const unsigned char*>(piece.data()), piece.size());
+            std::move(handler)(error, size);
+        });
+    }
+
+    template <class Buffers, class Handler> void async_write_some(const Buffers& buffers, Handler&& handler) {
+        next.async_write_some(buffers, std::forward<Handler>(handler));
+    }
+
+    // Frames per data message, in the order the messages were completed.
+    std::vector<int> messages;
+
+private:
+    void scan(const unsigned char* data, std::size_t size) {
+        while (size > 0) {
+            if (payload > 0) {
+                const std::size_t skip = std::size_t(std::min<std::uint64_t>(payload, size));
+                payload -= skip;
+                data += skip;
+                size -= skip;
+                continue;
+            }
+            header[have++] = *data++;
+            --size;
+            if (have == 2) {
+                const int length = header[1] & 0x7f;
+                need = 2 + (length == 126 ? 2 : length == 127 ? 8 : 0) + ((header[1] & 0x80) ? 4 : 0);
+            }
+            if (have < 2 || have < need) continue;
+            std::uint64_t length = header[1] & 0x7f;
+            const int extended = length == 126 ? 2 : length == 127 ? 8 : 0;
+            if (extended) {
+                length = 0;
+                for (int i = 0; i < extended; ++i)
+                    length = (length << 8) | header[2 + i];
+            }
+            const int opcode = header[0] & 0x0f;
+            // Control frames may come between the frames of a message and are not part of it.
+            if (opcode < 8) {
+                ++current;
+                if (header[0] & 0x80) {
+                    messages.push_back(current);
+                    current = 0;
+                }
+            }
+            payload = length;
+            have = 0;
+            need = 2;
+        }
+    }
+
+    Next next;
+    unsigned char header[14] = {};
+    int have = 0;
+    int need = 2;
+    std::uint64_t payload = 0;
+    int current = 0;
+};
+
+template <class Next, class Handler>
+void async_teardown(beast::role_type role, FrameTap<Next>& tap, Handler&& handler) {
+    using beast::websocket::async_teardown;
+    async_teardown(role, tap.next_layer(), std::forward<Handler>(handler));
+}
+
+template <class Next> void teardown(beast::role_type role, FrameTap<Next>& tap, beast::error_code& error) {
+    using beast::websocket::teardown;
+    teardown(role, tap.next_layer(), error);
+}
+
 // What the server can do to an open WebSocket when a test asks.
 class Socket {
 public:
@@ -220,6 +308,7 @@ struct FakeOpenAI::Impl {
 
     // Touched only on the server thread.
     std::vector<std::weak_ptr<Socket>> openSockets;
+    std::vector<std::shared_ptr<Socket>> stalled;
 
     mutable std::mutex mutex;
     Realtime realtime;
@@ -266,6 +355,8 @@ public:
 
     void start(Request request) {
         ws.binary(false);
+        // The service sends each message as one frame, however long.
+        ws.auto_fragment(false);
         // The client's close frame is recorded when it arrives, whoever started the closing.
         ws.control_callback([this](websocket::frame_type kind, beast::string_view) {
             if (kind == websocket::frame_type::close) noteClose();
@@ -313,10 +404,14 @@ private:
         const FakeOpenAI::Frame frame{bytes(beast::buffers_to_string(buffer.data())), ws.got_binary()};
         buffer.consume(buffer.size());
         const QString type = QJsonDocument::fromJson(frame.data).object().value("type").toString();
+        const std::vector<int>& frames = ws.next_layer().messages;
+        const int framesOfThis = messageCount < frames.size() ? frames[messageCount] : 0;
+        ++messageCount;
 
         Realtime script;
         server->locked([&] {
             server->sockets[record].received << frame;
+            server->sockets[record].framesPerMessage << framesOfThis;
             server->sockets[record].receivedAt << std::chrono::steady_clock::now();
             script = server->realtime;
         });
@@ -324,6 +419,16 @@ private:
             for (const FakeOpenAI::Frame& answer : script.onConfigure)
                 queue(answer);
             if (script.closeAfterConfigure) queueClose(websocket::close_code::normal);
+            if (script.stallAfterConfigure) {
+                // A small receive window, so that the client's writes back up soon.
+                beast::error_code ignored;
+                beast::get_lowest_layer(ws).socket().set_option(net::socket_base::receive_buffer_size(4096),
+                                                                ignored);
+                // With no read pending, nothing else keeps this socket.
+                server->stalled.push_back(this->shared_from_this());
+                return;
+            }
+            if (script.ignoreAfterConfigure) return discard();
         } else if (type == QLatin1String("input_audio_buffer.commit")) {
             const int index = commits++;
             const QList<FakeOpenAI::Frame> frames =
@@ -334,6 +439,14 @@ private:
                 queue(answer);
         }
         read();
+    }
+
+    void discard() {
+        beast::get_lowest_layer(ws).socket().async_read_some(
+            net::buffer(scratch), [self = this->shared_from_this()](beast::error_code error, size_t) {
+                if (!error) return self->discard();
+                self->server->locked([&] { self->server->sockets[self->record].ended = true; });
+            });
     }
 
     void noteClose() {
@@ -370,12 +483,14 @@ private:
     }
 
     Server* server;
-    websocket::stream<Stream> ws;
+    websocket::stream<FrameTap<Stream>> ws;
     int record;
     beast::flat_buffer buffer;
     std::deque<Item> outbox;
     bool busy = false;
     int commits = 0;
+    std::size_t messageCount = 0;
+    char scratch[4096];
 };
 
 template <class Stream>

@@ -42,6 +42,11 @@ public:
         QList<Frame> onConfigure = {Frame{sessionUpdated()}};
         // Closes (code 1000) right after the configuration arrived and `onConfigure` was sent.
         bool closeAfterConfigure = false;
+        // After the configuration: stops reading, so that the client's writes back up.
+        bool stallAfterConfigure = false;
+        // After the configuration: reads and discards the bytes that come, answering nothing, not
+        // even a close.
+        bool ignoreAfterConfigure = false;
         // The frames answering the commit with this index (from 0). When unset, each commit yields
         // committed, one delta per word and completed for item "item_<index>", with the transcript
         // `transcripts[index]` (or the last one).
@@ -85,6 +90,8 @@ public:
         QByteArray authorization;
         bool upgraded = false;
         QList<Frame> received;
+        // How many WebSocket frames each of `received` came in.
+        QList<int> framesPerMessage;
         // When each of `received` arrived.
         QList<std::chrono::steady_clock::time_point> receivedAt;
         // Set when the client ended the connection: the close code it sent, or absent when it went
