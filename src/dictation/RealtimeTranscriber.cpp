@@ -1,5 +1,6 @@
 #include "RealtimeTranscriber.h"
 
+#include "APIKey.h"
 #include "KeyRedaction.h"
 #include "NetworkThread.h"
 #include "OpenAI.h"
@@ -108,15 +109,6 @@ OpenAIProblem networkProblem(const beast::error_code& error) {
 // Beast's own bound on the handshakes. The opening is bounded by the owner's clock and the closing
 // by `Limits::closeTimeout`, both shorter; this is the last resort.
 constexpr std::chrono::seconds closeTimeout{30};
-
-// Header values must be printable ASCII: anything else could end the header early or start another.
-// A key that fails this never reaches a request. Kept here so that the connection is safe whatever
-// the key store lets through.
-bool fitsHeader(const QString& key) {
-    for (const QChar c : key)
-        if (c.unicode() < 0x20 || c.unicode() > 0x7e) return false;
-    return true;
-}
 
 template <class Stream>
 class Session final : public Connection, public std::enable_shared_from_this<Session<Stream>> {
@@ -428,6 +420,10 @@ private:
 // the https_proxy, http_proxy and no_proxy variables (either case) count. Only HTTP proxies can
 // carry the tunnel; other kinds are passed over.
 std::optional<ProxyRoute> proxyFor(const QUrl& url) {
+    // This machine is never behind a proxy, and a plain ws:// tunnel would show the key to one.
+    const QString host = url.host();
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || QHostAddress(host).isLoopback())
+        return std::nullopt;
     QUrl web = url;
     web.setScheme(url.scheme() == QLatin1String("ws") ? QStringLiteral("http") : QStringLiteral("https"));
     const QList<QNetworkProxy> proxies = QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(web));
@@ -499,7 +495,7 @@ void RealtimeTranscriber::connect(const QString& key, Done done) {
     this->key = key;
     pendingConnect = std::move(done);
     mailbox = std::make_shared<Mailbox>(Mailbox{this});
-    if (!fitsHeader(key)) {
+    if (!APIKey::fitsHeader(key)) {
         // Through the mailbox, so that `close` still silences it.
         QMetaObject::invokeMethod(
             this,

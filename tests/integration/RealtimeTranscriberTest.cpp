@@ -533,6 +533,18 @@ protected:
         }
     }
 
+    // The fake server under a name that is not loopback, which the test proxy leads to this machine.
+    static constexpr const char* remoteHost = "realtime.vazud.invalid";
+    std::unique_ptr<RealtimeTranscriber> makeRemote() {
+        auto transcriber = make(fake);
+        QUrl base(fake.base());
+        base.setHost(QString::fromLatin1(remoteHost));
+        auto remote = std::make_unique<RealtimeTranscriber>(network, base, clock);
+        remote->onEvent = std::move(transcriber->onEvent);
+        remote->onEnd = std::move(transcriber->onEnd);
+        return remote;
+    }
+
     QByteArray proxyUrl(const QByteArray& userInfo = {}) const {
         return "http://" + userInfo + "127.0.0.1:" + QByteArray::number(proxy.port());
     }
@@ -557,13 +569,13 @@ TEST_F(RealtimeProxyTest, TunnelsThroughTheProxyTheEnvironmentNames) {
         const int socketsBefore = int(fake.sockets().size());
         reports = {};
         qputenv(row.variable, proxyUrl(row.userInfo));
-        auto transcriber = make(fake);
+        auto transcriber = makeRemote();
         openConfigured(*transcriber);
         qunsetenv(row.variable);
 
         ASSERT_EQ(proxy.tunnels().size(), before + 1);
         const ConnectProxy::Tunnel tunnel = proxy.tunnels().last();
-        const QByteArray authority = "127.0.0.1:" + QByteArray::number(fake.port());
+        const QByteArray authority = QByteArray(remoteHost) + ':' + QByteArray::number(fake.port());
         EXPECT_EQ(tunnel.method, "CONNECT");
         EXPECT_EQ(tunnel.target, authority);
         EXPECT_EQ(tunnel.proxyAuthorization, row.proxyAuthorization);
@@ -579,18 +591,26 @@ TEST_F(RealtimeProxyTest, HostsInNoProxyAreReachedDirectly) {
         SCOPED_TRACE(variable);
         reports = {};
         qputenv("http_proxy", proxyUrl());
-        qputenv(variable, "example.com,127.0.0.1");
-        auto transcriber = make(fake);
-        openConfigured(*transcriber);
+        qputenv(variable, QByteArray("example.com,") + remoteHost);
+        auto transcriber = makeRemote();
+        // Reached directly, the made-up name leads nowhere.
+        EXPECT_TRUE(open(*transcriber).has_value());
         qunsetenv(variable);
     }
+    EXPECT_TRUE(proxy.tunnels().isEmpty());
+}
+
+TEST_F(RealtimeProxyTest, ThisMachineIsNeverReachedThroughAProxy) {
+    qputenv("http_proxy", proxyUrl());
+    auto transcriber = make(fake);
+    openConfigured(*transcriber);
     EXPECT_TRUE(proxy.tunnels().isEmpty());
 }
 
 TEST_F(RealtimeProxyTest, AProxyThatRefusesTheTunnelFailsTheConnect) {
     proxy.refuseWith(407);
     qputenv("http_proxy", proxyUrl());
-    auto transcriber = make(fake);
+    auto transcriber = makeRemote();
     const std::optional<OpenAIProblem> result = open(*transcriber);
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(result->kind, ProblemKind::network);

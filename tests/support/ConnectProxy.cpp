@@ -67,10 +67,8 @@ private:
 
         const QByteArray target = tunnel.target;
         const qsizetype colon = target.lastIndexOf(':');
-        QByteArray host = target.first(colon);
-        if (host.startsWith('[')) host = host.sliced(1, host.size() - 2);
         resolver.async_resolve(
-            host.toStdString(), target.sliced(colon + 1).toStdString(),
+            "127.0.0.1", target.sliced(colon + 1).toStdString(),
             [self = shared_from_this()](beast::error_code error, tcp::resolver::results_type found) {
                 if (error) return self->answer(502);
                 net::async_connect(self->server, found,

@@ -6,7 +6,9 @@
 #include <memory>
 
 // An HTTP proxy on loopback that only tunnels (CONNECT), as company proxies do for WebSockets and
-// TLS. It runs on its own thread and records every request it was sent.
+// TLS. It runs on its own thread and records every request it was sent. Whatever host a tunnel is asked
+// for, it leads to that port on this machine: the app never sends loopback traffic to a proxy, so
+// tests name the fake server by a made-up host.
 class ConnectProxy {
 public:
     struct Tunnel {
