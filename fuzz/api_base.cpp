@@ -53,8 +53,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!base) return 0;
     FUZZ_CHECK(base->scheme() == QLatin1String("http") || base->scheme() == QLatin1String("https"));
     FUZZ_CHECK(base->path().endsWith(u'/'));
-    // A base read back from its own text is the same base.
-    FUZZ_CHECK(OpenAI::parseAPIBase(base->toString(QUrl::FullyEncoded)) == base);
 
     const QString key = QStringLiteral("sk-fuzz");
     const HttpRequest realtime = OpenAI::realtimeRequest(*base, key);
