@@ -23,6 +23,8 @@ std::optional<RealtimeEvent> RealtimeEvent::parse(const QString& text) {
 }
 
 std::optional<RealtimeEvent> RealtimeEvent::parseUtf8(QByteArrayView utf8) {
+    // The JSON reader lets any byte through after a backslash.
+    if (!utf8.isValidUtf8()) return std::nullopt;
     // fromJson wants a QByteArray; wrapping the bytes avoids copying a large frame.
     const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromRawData(utf8.data(), utf8.size()));
     if (!document.isObject()) return std::nullopt;

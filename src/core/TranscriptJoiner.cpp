@@ -52,9 +52,17 @@ QString TranscriptJoiner::normalize(const QString& text) {
             gap = true;
             continue;
         }
-        if (gap && !out.isEmpty()) out.append(u' ');
-        gap = false;
-        out.append(cluster);
+        // A visible cluster can still hold white space: a prefixed mark such as U+0600 joins the next
+        // character to it, even a no-break space.
+        for (const QChar c : cluster) {
+            if (c.isSpace()) {
+                gap = true;
+                continue;
+            }
+            if (gap && !out.isEmpty()) out.append(u' ');
+            gap = false;
+            out.append(c);
+        }
     }
     return out;
 }

@@ -236,28 +236,41 @@ bool Preferences::load() {
     if (bytes == m_onDisk) return false;
     m_onDisk = bytes;
 
-    QVariantMap values;
-    QJsonObject unknown;
+    FileContents contents;
     if (bytes) {
-        QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(*bytes, &error);
-        if (error.error == QJsonParseError::NoError && document.isObject()) {
-            const QJsonObject root = document.object();
-            for (auto it = root.begin(); it != root.end(); ++it) {
-                if (const auto value = decode(it.value())) {
-                    values.insert(it.key(), *value);
-                } else {
-                    unknown.insert(it.key(), it.value());
-                }
-            }
+        if (auto decoded = decodeFile(*bytes)) {
+            contents = std::move(*decoded);
         } else if (moveAside()) {
             m_onDisk.reset();
         }
     }
-    const bool differs = !sameValues(values, m_values);
-    m_values = values;
-    m_unknown = unknown;
+    const bool differs = !sameValues(contents.values, m_values);
+    m_values = std::move(contents.values);
+    m_unknown = std::move(contents.unknown);
     return differs;
+}
+
+std::optional<Preferences::FileContents> Preferences::decodeFile(const QByteArray& bytes) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) return std::nullopt;
+    FileContents contents;
+    const QJsonObject root = document.object();
+    for (auto it = root.begin(); it != root.end(); ++it) {
+        if (const auto value = decode(it.value())) {
+            contents.values.insert(it.key(), *value);
+        } else {
+            contents.unknown.insert(it.key(), it.value());
+        }
+    }
+    return contents;
+}
+
+QByteArray Preferences::encodeFile(const FileContents& contents) {
+    QJsonObject root = contents.unknown;
+    for (auto it = contents.values.cbegin(); it != contents.values.cend(); ++it)
+        root.insert(it.key(), encode(*it));
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
 void Preferences::reload() {
@@ -267,10 +280,7 @@ void Preferences::reload() {
 
 void Preferences::save() {
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QJsonObject root = m_unknown;
-    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
-        root.insert(it.key(), encode(*it));
-    const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Indented);
+    const QByteArray bytes = encodeFile({m_values, m_unknown});
 
     // On failure the values stay in memory and the next change tries again with all of them.
     QSaveFile file(m_path);

@@ -40,6 +40,15 @@ public:
     void registerDefaults(const QVariantMap& defaults) override;
     QVariant launchArgument(const QString& key) const override { return m_arguments.value(key); }
 
+    // The file's form without the file: the values it holds and, kept apart, the entries of shapes the
+    // store does not know. Decoding gives nothing when the text is not a JSON object.
+    struct FileContents {
+        QVariantMap values;
+        QJsonObject unknown;
+    };
+    static std::optional<FileContents> decodeFile(const QByteArray& bytes);
+    static QByteArray encodeFile(const FileContents& contents);
+
 private:
     bool load();
     void reload();

@@ -98,6 +98,9 @@ TEST(RealtimeEventParse, InvalidUtf8BytesGiveNoEvent) {
               std::nullopt);
     EXPECT_EQ(RealtimeEvent::parseUtf8("{\"type\":\"input_audio_buffer.committed\",\"item_id\":\"\xc3\"}"),
               std::nullopt);
+    // The JSON reader takes any byte after a backslash as that character.
+    EXPECT_EQ(RealtimeEvent::parseUtf8("{\"type\":\"input_audio_buffer.committed\",\"item_id\":\"\\\xff\"}"),
+              std::nullopt);
 }
 
 TEST(RealtimeEventParse, ReadsOnlyTheGivenBytes) {

@@ -43,6 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                     JoinCase{"LineBreaksAndTabsOnlyAddNothing", "Hi", "\n\t", ""},
                     JoinCase{"UnicodeLineBreaksCollapse", "a", "b\u2028\u2029\u0085c\r\nd", " b c d"},
                     JoinCase{"NoBreakSpaceCollapses", "", "a\u00A0\u3000b", "a b"},
+                    // U+0600 joins what follows it into its cluster, white space included.
+                    JoinCase{"SpaceInsideAClusterCollapses", "", "5\u0600\u202Fx\u0600 ", "5\u0600 x\u0600"},
                     // Whole characters are compared: a full stop with a combining mark is not a full stop.
                     JoinCase{"MarkedFullStopGetsASpace", "Hi", ".\u0301", " .\u0301"},
                     JoinCase{"MarkedSentenceEndIsNoSentenceEnd", "\u597D\u3002\u0301", "x", " x"},
