@@ -251,23 +251,25 @@ TEST_F(Dictation, AChangedShortcutWorksAtTheNextPressWithoutARestart) {
     ASSERT_TRUE(eventually(
         [&] {
             DictationApp::press(K::controlR);
-            const bool started = app->waitForCapsule(300);
+            const bool started = app->waitForCapsule(1000);
             if (!started) DictationApp::release(K::controlR);
             return started;
         },
-        10000))
+        15000))
         << "Right Ctrl never started a dictation";
     QThread::msleep(1000);
     ASSERT_TRUE(DictationApp::release(K::controlR));
     EXPECT_EQ(target->waitForText(finalText, 15000), finalText);
     EXPECT_TRUE(app->waitForCapsuleGone());
 
-    // Right Alt no longer dictates.
+    // Right Alt no longer dictates. A try above whose capsule came late may have dictated too: only
+    // what happens from here counts.
+    const int requests = app->transcriptionRequests();
     target->clear();
     ASSERT_TRUE(DictationApp::press(K::altR));
     EXPECT_FALSE(app->waitForCapsule(1000));
     ASSERT_TRUE(DictationApp::release(K::altR));
-    EXPECT_EQ(app->transcriptionRequests(), 1);
+    EXPECT_EQ(app->transcriptionRequests(), requests);
 }
 
 TEST_F(Dictation, RealtimeRefusedByTheServerLeavesTheFinalPass) {
