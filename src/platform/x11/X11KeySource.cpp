@@ -93,9 +93,9 @@ void X11KeySource::readEvents() {
             m_ownTyping = coreXTestKeyboard(m_display);
         } else if (cookie->evtype == XI_RawKeyPress || cookie->evtype == XI_RawKeyRelease) {
             const auto* raw = static_cast<const XIRawEvent*>(cookie->data);
-            // The app types through XTest on the core keyboard:
-            // call a keyboard): its own keys must not abandon or cancel a dictation. Other programs typing
-            // through XTest on that keyboard (xdotool) go unheard with them.
+            // The app types through XTest on the core keyboard: its own keys must not abandon or cancel
+            // a dictation. Other programs typing through XTest on that keyboard (xdotool) go unheard
+            // with them.
             if (m_ownTyping != 0 && raw->sourceid == m_ownTyping) {
                 XFreeEventData(m_display, cookie);
                 continue;
