@@ -214,8 +214,9 @@ public:
     template <class Buffers, class Handler> void async_read_some(const Buffers& buffers, Handler&& handler) {
         next.async_read_some(buffers, [this, buffers, handler = std::forward<Handler>(handler)](
                                           beast::error_code error, std::size_t size) mutable {
-            for (const net::const_buffer piece :
-                 beast::buffers_range_ref(beast::buffers_prefix(size, buffers)))
+            // Named: a range over a temporary prefix would outlive it.
+            const auto read = beast::buffers_prefix(size, buffers);
+            for (const net::const_buffer piece : beast::buffers_range_ref(read))
                 scan(static_cast<const unsigned char*>(piece.data()), piece.size());
             std::move(handler)(error, size);
         });

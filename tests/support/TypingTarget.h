@@ -3,10 +3,10 @@
 #include "Accessibility.h"
 #include "x11/X11WindowSystem.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QString>
-#include <QCoreApplication>
 #include <QThread>
 
 #include <chrono>

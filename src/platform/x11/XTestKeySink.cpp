@@ -141,8 +141,25 @@ bool changeKeys(Display* display, XkbMap& map, const std::vector<std::pair<KeyCo
 
 // Empties the keycodes that still hold what we gave them; a keymap the user loaded meanwhile owns the
 // others now.
+// Keymap changes send a whole range of keys as read a moment before: while the server is ours, no
+// keymap the user loads can land in between and be overwritten with the old one.
+class ServerGrab {
+public:
+    explicit ServerGrab(Display* display) : m_display(display) { XGrabServer(display); }
+    ~ServerGrab() {
+        XUngrabServer(m_display);
+        XFlush(m_display);
+    }
+    ServerGrab(const ServerGrab&) = delete;
+    ServerGrab& operator=(const ServerGrab&) = delete;
+
+private:
+    Display* m_display;
+};
+
 template <class Keys> void emptyOurKeys(Display* display, const Keys& remapped) {
     X11ErrorTrap trap(display);
+    ServerGrab grab(display);
     XkbMap map(display);
     if (!map.desc) return;
     std::vector<std::pair<KeyCode, KeySym>> empty;
@@ -256,6 +273,7 @@ bool XTestKeySink::type(const QString& text, const Check& mayType) {
             // The change sends a whole range of keys: it must be made from the keymap as it stands
             // now, not as it stood before the note was written, or a keymap the user loaded meanwhile
             // would be overwritten.
+            ServerGrab grab(display);
             XkbMap now(display);
             if (!now.desc) return false;
             const bool unchanged = std::all_of(changes.begin(), changes.end(), [&](const auto& change) {
@@ -263,6 +281,7 @@ bool XTestKeySink::type(const QString& text, const Check& mayType) {
             });
             if (!unchanged) continue;
             if (!changeKeys(display, now, changes)) return false;
+            XSync(display, False);
         }
         if (trap.failed()) return false;
 
