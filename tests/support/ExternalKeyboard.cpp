@@ -7,7 +7,6 @@
 
 #include <cstring>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -42,28 +41,27 @@ int ensureUserKeyboard(Display* display) {
 
 } // namespace
 
+// Sent from this process over a connection of its own. A forked child would have to allocate, and in a
+// process with threads (the sanitizers' allocator among them) it can wait forever for a lock that a
+// thread held at the fork.
 bool ExternalKeyboard::send(const std::vector<Key>& keys, int gapMs) {
-    const pid_t child = fork();
-    if (child < 0) return false;
-    if (child == 0) {
-        Display* display = XOpenDisplay(nullptr);
-        if (!display) _exit(2);
-        const int id = ensureUserKeyboard(display);
-        XDevice* device = id != 0 ? XOpenDevice(display, XID(id)) : nullptr;
-        if (!device) _exit(3);
-        for (const Key& key : keys) {
-            XTestFakeDeviceKeyEvent(display, device, static_cast<unsigned>(key.keycode),
-                                    key.press ? True : False, nullptr, 0, CurrentTime);
-            XSync(display, False);
-            usleep(static_cast<useconds_t>(gapMs) * 1000);
-        }
-        XCloseDevice(display, device);
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return false;
+    const int id = ensureUserKeyboard(display);
+    XDevice* device = id != 0 ? XOpenDevice(display, XID(id)) : nullptr;
+    if (!device) {
         XCloseDisplay(display);
-        _exit(0);
+        return false;
     }
-    int status = 0;
-    if (waitpid(child, &status, 0) != child) return false;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    for (const Key& key : keys) {
+        XTestFakeDeviceKeyEvent(display, device, static_cast<unsigned>(key.keycode), key.press ? True : False,
+                                nullptr, 0, CurrentTime);
+        XSync(display, False);
+        usleep(static_cast<useconds_t>(gapMs) * 1000);
+    }
+    XCloseDevice(display, device);
+    XCloseDisplay(display);
+    return true;
 }
 
 bool ExternalKeyboard::sendOnCoreKeyboard(const std::vector<Key>& keys) {
