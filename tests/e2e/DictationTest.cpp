@@ -1,6 +1,7 @@
 #include "DictationApp.h"
 #include "ExternalKeyboard.h"
 #include "TypingTarget.h"
+#include "atspi/AtspiAccessibility.h"
 #include "x11/X11WindowSystem.h"
 
 #include <QDeadlineTimer>
@@ -360,18 +361,18 @@ TEST_F(Dictation, FocusMovedAwayBeforeTheTextWasReadyNeverTypesIntoTheNewWindow)
     slow.delay = 4s;
     app->server().setAnswer("/v1/audio/transcriptions", slow);
     auto first = field("captured");
+    // The app learns the focused element from focus events; one heard here is heard by the app.
+    auto atspi = AtspiAccessibility::open();
+    ASSERT_TRUE(atspi) << "no accessibility bus";
+    ASSERT_TRUE(waitForTrackedFocus(*atspi, *first)) << "the focused line edit was not announced";
     dictateBriefly();
     auto second = field("moved to");
 
-    // The text lands in the captured field (through accessibility) or on the copy card.
-    const bool landed = eventually(
-        [&] {
-            const auto capsule = app->capsule();
-            return first->text() == finalText || (capsule && capsule->frame.width() > 200);
-        },
-        20000);
-    EXPECT_TRUE(landed) << "first: " << first->text().toStdString();
-    EXPECT_EQ(first->text(), finalText) << "the captured field is accessible";
+    // The captured field is accessible, so the text goes there and never to the copy card.
+    // Only the field is waited for: the capsule widens with the live words as well.
+    EXPECT_TRUE(eventually([&] { return first->text() == finalText; }, 20000))
+        << "first: " << first->text().toStdString()
+        << " | capsule: " << app->accessibleTexts().join(" | ").toStdString();
     expectNothingTyped(*second);
 }
 
