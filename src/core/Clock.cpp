@@ -19,6 +19,8 @@ private:
 
 class SystemClock final : public Clock {
 public:
+    QDateTime now() const override { return QDateTime::currentDateTimeUtc(); }
+
     std::unique_ptr<Wait> wait(std::chrono::milliseconds delay, QObject* context,
                                std::function<void()> then) override {
         return std::make_unique<TimerWait>(delay, context, std::move(then));

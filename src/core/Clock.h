@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 #include <chrono>
 #include <functional>
 #include <memory>
 
-// The source of every wait a rule depends on (time-outs, delays), so that tests can move time by hand.
+// The source of every wait and date a rule depends on (time-outs, delays, daily schedules), so that
+// tests can move time by hand.
 class Clock {
 public:
     // A scheduled wait; destroying it cancels the wait.
@@ -15,6 +17,9 @@ public:
     };
 
     virtual ~Clock() = default;
+
+    // The wall-clock time in UTC, for rules about days and dates.
+    virtual QDateTime now() const = 0;
 
     // Runs `then` once on the main thread after `delay`, unless the returned wait or `context` is
     // destroyed first.

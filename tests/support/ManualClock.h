@@ -2,35 +2,40 @@
 
 #include "Clock.h"
 
+#include <QDateTime>
 #include <QPointer>
 #include <chrono>
 #include <list>
 
-// A clock that only moves when a test advances it. Waits that come due run in the order of their
-// deadlines, each on the calling thread.
+// A clock that only moves when a test advances it (or sets the date). Waits that come due run in the order of
+// their deadlines, each on the calling thread.
 class ManualClock final : public Clock {
 public:
+    // Starts at 2026-03-01 12:00 UTC unless a test sets another date.
+    QDateTime now() const override { return start.addMSecs(elapsed.count()); }
+    void setNow(const QDateTime& date) { start = date.toUTC().addMSecs(-elapsed.count()); }
+
     std::unique_ptr<Wait> wait(std::chrono::milliseconds delay, QObject* context,
                                std::function<void()> then) override {
         const int id = ++lastId;
-        pending.push_back({id, delay, now + delay, QPointer<QObject>(context), std::move(then)});
+        pending.push_back({id, delay, elapsed + delay, QPointer<QObject>(context), std::move(then)});
         return std::make_unique<Handle>(this, id);
     }
 
     void advance(std::chrono::milliseconds by) {
-        const std::chrono::milliseconds end = now + by;
+        const std::chrono::milliseconds end = elapsed + by;
         while (true) {
             auto due = pending.end();
             for (auto it = pending.begin(); it != pending.end(); ++it) {
                 if (it->deadline <= end && (due == pending.end() || it->deadline < due->deadline)) due = it;
             }
             if (due == pending.end()) break;
-            now = std::max(now, due->deadline);
+            elapsed = std::max(elapsed, due->deadline);
             Entry entry = std::move(*due);
             pending.erase(due);
             if (entry.context) entry.then();
         }
-        now = end;
+        elapsed = end;
     }
 
     // Waits that have neither run nor been cancelled.
@@ -64,7 +69,8 @@ private:
         int id;
     };
 
-    std::chrono::milliseconds now{0};
+    std::chrono::milliseconds elapsed{0};
+    QDateTime start = QDateTime(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC);
     int lastId = 0;
     std::list<Entry> pending;
 };
