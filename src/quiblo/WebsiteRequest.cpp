@@ -1,0 +1,89 @@
+#include "WebsiteRequest.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+WebsiteRequest* WebsiteRequest::send(QNetworkAccessManager& http, Clock& clock, const QUrl& url,
+                                     Options options, QObject* context,
+                                     std::function<void(std::optional<Answer>)> done) {
+    QNetworkRequest message(url);
+    message.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    message.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    message.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    message.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    message.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    message.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
+    for (const auto& [name, value] : options.headers)
+        message.setRawHeader(name, value);
+    // The time-out is the clock's, so that it can be tested; Qt's own stays off.
+    message.setTransferTimeout(0);
+    QNetworkReply* reply = options.body.isEmpty() && options.method == "GET"
+                               ? http.get(message)
+                               : http.sendCustomRequest(message, options.method, options.body);
+    return new WebsiteRequest(context, reply, clock, std::move(options), std::move(done));
+}
+
+WebsiteRequest::WebsiteRequest(QObject* context, QNetworkReply* reply, Clock& clock, Options options,
+                               std::function<void(std::optional<Answer>)> done)
+    : QObject(context), m_reply(reply), m_clock(clock), m_options(std::move(options)),
+      m_done(std::move(done)) {
+    reply->setParent(this);
+    connect(reply, &QNetworkReply::finished, this, &WebsiteRequest::finished);
+    // The answer is held in memory until it is complete; a server that sends without end must not
+    // take all of it.
+    connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+        restartTimeout();
+        if (received > m_options.maxAnswerBytes || total > m_options.maxAnswerBytes)
+            return deliver(std::nullopt);
+        if (m_options.progress) m_options.progress(received, total);
+    });
+    connect(reply, &QNetworkReply::uploadProgress, this, [this] { restartTimeout(); });
+    restartTimeout();
+}
+
+WebsiteRequest::~WebsiteRequest() {
+    m_done = nullptr;
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+    }
+}
+
+void WebsiteRequest::cancel() {
+    m_done = nullptr;
+    m_timeout.reset();
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+    }
+    deleteLater();
+}
+
+void WebsiteRequest::restartTimeout() {
+    m_timeout = m_clock.wait(m_options.idleTimeout, this, [this] { deliver(std::nullopt); });
+}
+
+void WebsiteRequest::finished() {
+    const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    // Errors below 200 are the transport's (connection, TLS, proxy); the others come with an answer.
+    const QNetworkReply::NetworkError error = m_reply->error();
+    if (!status.isValid() || (error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied))
+        return deliver(std::nullopt);
+    const QByteArray body = m_reply->readAll();
+    if (body.size() > m_options.maxAnswerBytes) return deliver(std::nullopt);
+    deliver(Answer{status.toInt(), body});
+}
+
+void WebsiteRequest::deliver(std::optional<Answer> answer) {
+    m_timeout.reset();
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+    }
+    deleteLater();
+    if (auto callback = std::move(m_done)) {
+        m_done = nullptr;
+        callback(std::move(answer));
+    }
+}
