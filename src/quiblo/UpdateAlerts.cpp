@@ -1,0 +1,121 @@
+#include "UpdateAlerts.h"
+
+#include "AppVariant.h"
+#include "Localized.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+std::unique_ptr<QMessageBox> makeBox(QMessageBox::Icon icon, const QString& text,
+                                     const QString& informativeText) {
+    auto box = std::make_unique<QMessageBox>();
+    box->setWindowTitle(AppVariant::name());
+    box->setIcon(icon);
+    box->setText(text);
+    box->setInformativeText(informativeText);
+    // The version comes from the website: never read as markup.
+    box->setTextFormat(Qt::PlainText);
+    box->setWindowModality(Qt::ApplicationModal);
+    return box;
+}
+
+std::unique_ptr<QMessageBox> withOK(std::unique_ptr<QMessageBox> box) {
+    box->setDefaultButton(box->addButton(QMessageBox::Ok));
+    return box;
+}
+
+// The app has no window of its own in front: the alert brings itself there.
+void run(QMessageBox& box) {
+    box.show();
+    box.raise();
+    box.activateWindow();
+    box.exec();
+}
+
+} // namespace
+
+UpdateAlertDialogs::UpdateAlertDialogs(QUrl websiteBase, Install install, OpenURL open)
+    : m_websiteBase(std::move(websiteBase)), m_install(std::move(install)), m_open(std::move(open)) {}
+
+std::unique_ptr<QMessageBox> UpdateAlertDialogs::availableBox(const UpdateManifest& manifest) {
+    const QString running = AppVariant::version();
+    auto alert =
+        manifest.critical
+            ? makeBox(
+                  QMessageBox::Warning,
+                  localized("Vazud %1 fixes an important problem", "Vazud %1 fixes an important problem",
+                            "Update alert for a release that fixes a critical problem")
+                      .arg(manifest.version),
+                  localized("Please update now. You have Quiblo Vazud %1. Quiblo Vazud installs the update "
+                            "and opens again in a moment. Your workspaces and settings stay.",
+                            "Please update now. You have Quiblo Vazud %1. Quiblo Vazud installs the update "
+                            "and opens again in a moment. Your workspaces and settings stay.",
+                            "Update alert for a release that fixes a critical problem")
+                      .arg(running))
+            : makeBox(QMessageBox::Information,
+                      localized("Vazud %1 is available", "Vazud %1 is available", "Update alert")
+                          .arg(manifest.version),
+                      localized(
+                          "You have Quiblo Vazud %1. The update is free: Quiblo Vazud installs it and opens "
+                          "again in a moment. Your workspaces and settings stay.",
+                          "You have Quiblo Vazud %1. The update is free: Quiblo Vazud installs it and opens "
+                          "again in a moment. Your workspaces and settings stay.",
+                          "Update alert")
+                          .arg(running));
+
+    QPushButton* update = alert->addButton(
+        localized("Update", "Update", "Update alert: installs the new version"), QMessageBox::AcceptRole);
+    update->setObjectName(QStringLiteral("update"));
+    if (manifest.notes) {
+        QPushButton* notes =
+            alert->addButton(localized("What's New", "What's New", "Update alert: opens the release notes"),
+                             QMessageBox::ActionRole);
+        notes->setObjectName(QStringLiteral("whatsNew"));
+    }
+    QPushButton* later =
+        alert->addButton(localized("Later", "Later", "Update alert: closes it"), QMessageBox::RejectRole);
+    later->setObjectName(QStringLiteral("later"));
+    alert->setDefaultButton(update);
+    alert->setEscapeButton(later);
+    return alert;
+}
+
+std::unique_ptr<QMessageBox> UpdateAlertDialogs::upToDateBox() {
+    return withOK(makeBox(QMessageBox::Information,
+                          localized("Vazud is up to date", "Vazud is up to date", ""),
+                          localized("You have the newest version, Quiblo Vazud %1.",
+                                    "You have the newest version, Quiblo Vazud %1.", "")
+                              .arg(AppVariant::version())));
+}
+
+std::unique_ptr<QMessageBox> UpdateAlertDialogs::checkFailedBox(const QUrl& websiteBase) {
+    return withOK(
+        makeBox(QMessageBox::Warning,
+                localized("Vazud could not check for updates", "Vazud could not check for updates", ""),
+                localized("%1 could not be reached. Check the internet connection and try again.",
+                          "%1 could not be reached. Check the internet connection and try again.",
+                          "%1 is the host name of the maker's website")
+                    .arg(websiteBase.host())));
+}
+
+void UpdateAlertDialogs::available(const UpdateManifest& manifest) {
+    const std::unique_ptr<QMessageBox> alert = availableBox(manifest);
+    run(*alert);
+    const QAbstractButton* answer = alert->clickedButton();
+    if (!answer) return;
+    if (answer->objectName() == u"update") {
+        if (m_install) m_install(manifest);
+    } else if (answer->objectName() == u"whatsNew" && manifest.notes) {
+        if (m_open) m_open(*manifest.notes);
+    }
+}
+
+void UpdateAlertDialogs::upToDate() {
+    run(*upToDateBox());
+}
+
+void UpdateAlertDialogs::checkFailed() {
+    run(*checkFailedBox(m_websiteBase));
+}
