@@ -166,11 +166,6 @@ void Updates::announce(const UpdateManifest& manifest) {
 }
 
 void Updates::fetch(std::function<void(Fetched)> done) {
-    if (m_isOffline) {
-        // Offline means no request of any kind; the answer still comes from the event loop.
-        QTimer::singleShot(0, this, [done = std::move(done)] { done(Fetched{}); });
-        return;
-    }
     WebsiteRequest::Options options;
     options.headers = {{"User-Agent", "Quiblo Vazud"}};
     options.maxAnswerBytes = maxManifestBytes;

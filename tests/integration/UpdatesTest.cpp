@@ -263,7 +263,7 @@ TEST_F(UpdatesTest, ACriticalUpdateIsAnnouncedAtLaunchAndEveryFourHours) {
     EXPECT_EQ(alerts.take(), QStringList{"available 141"});
 }
 
-TEST_F(UpdatesTest, NoAutomaticRequestWhenTurnedOffAndNoneAtAllOffline) {
+TEST_F(UpdatesTest, NoAutomaticRequestWhenTurnedOffOrOffline) {
     serve(manifest(141));
     preferences.setValue("checkForUpdates", false);
     {
@@ -287,12 +287,12 @@ TEST_F(UpdatesTest, NoAutomaticRequestWhenTurnedOffAndNoneAtAllOffline) {
     offline->start();
     advance(*offline, 60s);
     advanceHours(*offline, 48);
-    offline->tick();
-    settle(*offline);
+    EXPECT_EQ(site.connections(), before);
+    // Offline turns off the schedule only: what the user asks for is still done.
     offline->check(true);
     settle(*offline);
-    EXPECT_EQ(site.connections(), before);
-    EXPECT_EQ(alerts.take(), QStringList{"checkFailed"});
+    EXPECT_EQ(fetches(), 2);
+    EXPECT_EQ(alerts.take(), QStringList{"available 141"});
 }
 
 TEST_F(UpdatesTest, TheSwitchIsStoredAndItsChangesAnnounced) {
