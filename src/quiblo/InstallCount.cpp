@@ -2,6 +2,7 @@
 
 #include "AppVariant.h"
 #include "InstallPing.h"
+#include "Localized.h"
 #include "PreferencesStore.h"
 #include "SystemVersion.h"
 #include "Website.h"
@@ -92,4 +93,28 @@ void InstallCount::sendIfDue(const QDateTime& now, std::function<void()> finishe
         if (delivered) self->m_preferences.setValue(countedDayKey, today);
         if (finished) finished();
     });
+}
+
+QStringList InstallCountView::notes(const QString& host, bool isOn) {
+    QStringList notes{
+        localized(
+            "Settings_CountInstallationNote.linux",
+            "Once a day, Quiblo Vazud tells %1 that this installation is in use: the app version, the "
+            "system version and a number made from this computer with a one-way code, so it says nothing "
+            "about it. Nothing about you, your words or your audio.",
+            "Settings › Privacy: under Count this installation, followed by the website's host name")
+            .arg(host),
+        localized(
+            "Use it to write a review on %1. It stands for this installation only and says nothing about "
+            "you or your computer.",
+            "Use it to write a review on %1. It stands for this installation only and says nothing about "
+            "you or your computer.",
+            "Settings › General: under the installation ID")
+            .arg(host),
+    };
+    if (!isOn)
+        notes.append(localized("Reviews on the website need Count this installation turned on.",
+                               "Reviews on the website need Count this installation turned on.",
+                               "Settings › General: under the installation ID while counting is off"));
+    return notes;
 }

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <functional>
@@ -68,3 +69,12 @@ private:
     bool m_sending = false;
     std::unique_ptr<Clock::Wait> m_nextLook;
 };
+
+// What the settings say under the installation ID.
+namespace InstallCountView {
+
+// The footnotes in their order; the last one only while counting is off. `host` is the maker's website
+// host name.
+QStringList notes(const QString& host, bool isOn);
+
+} // namespace InstallCountView

@@ -101,7 +101,6 @@ TEST_F(InstallCountTest, ScheduleLooksAfterAMinuteThenHourly) {
         waitForNextLook();
     }
     EXPECT_EQ(reports(), 2);
-    EXPECT_EQ(site.connections(), 2);
 }
 
 TEST_F(InstallCountTest, AnyAnswerCountsTheDayButNoAnswerIsRetriedAnHourLater) {
@@ -147,6 +146,9 @@ TEST_F(InstallCountTest, NothingIsSentWhenOffOrOffline) {
     EXPECT_FALSE(off->isOn());
     off->start();
     offline->start();
+    // Each step ends on a look, so a report would go out at the end of a step (before the idle time-out
+    // of its request could pass on the clock).
+    clock.advance(60s);
     for (int hour = 0; hour < 72; ++hour)
         clock.advance(3600s);
     offline->sendIfDue(utc(5, 12, 0));

@@ -1,4 +1,5 @@
 #include "InstallPing.h"
+#include "InstallCount.h"
 #include "MemoryPreferences.h"
 
 #include <QDir>
@@ -125,6 +126,20 @@ TEST(InstallPing, BodyIsCompactJsonWithSortedKeys) {
     EXPECT_EQ(InstallPing::body("x", "", "my \"os\" \\ ü"),
               QByteArray(R"({"install":"x","os":"my \"os\" \\ )") + "\xc3\xbc" +
                   R"(","platform":"linux","product":"voice","version":""})");
+}
+
+TEST(InstallCountView, NotesSpeakOfThisComputerAndNameTheHost) {
+    const QStringList on = InstallCountView::notes("example.org", true);
+    ASSERT_EQ(on.size(), 2);
+    EXPECT_EQ(on[0],
+              "Once a day, Quiblo Vazud tells example.org that this installation is in use: the app version, "
+              "the system version and a number made from this computer with a one-way code, so it says "
+              "nothing about it. Nothing about you, your words or your audio.");
+    EXPECT_EQ(on[1], "Use it to write a review on example.org. It stands for this installation only and says "
+                     "nothing about you or your computer.");
+    const QStringList off = InstallCountView::notes("example.org", false);
+    ASSERT_EQ(off.size(), 3);
+    EXPECT_EQ(off[2], "Reviews on the website need Count this installation turned on.");
 }
 
 } // namespace
