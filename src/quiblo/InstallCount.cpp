@@ -64,12 +64,15 @@ QString InstallCount::install() const {
 
 void InstallCount::start() {
     if (!m_mayCount) return;
-    m_nextLook = m_clock.wait(60s, this, [this] { look(); });
+    const int schedule = ++m_schedule;
+    m_nextLook = m_clock.wait(60s, this, [this, schedule] { look(schedule); });
 }
 
-void InstallCount::look() {
-    sendIfDue(m_clock.now(), [self = QPointer<InstallCount>(this)] {
-        if (self) self->m_nextLook = self->m_clock.wait(3600s, self, [self] { self->look(); });
+void InstallCount::look(int schedule) {
+    sendIfDue(m_clock.now(), [self = QPointer<InstallCount>(this), schedule] {
+        // A look that finishes after the schedule was started again leaves the new schedule alone.
+        if (!self || self->m_schedule != schedule) return;
+        self->m_nextLook = self->m_clock.wait(3600s, self, [self, schedule] { self->look(schedule); });
     });
 }
 

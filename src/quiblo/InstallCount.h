@@ -59,7 +59,7 @@ signals:
     void isOnChanged();
 
 private:
-    void look();
+    void look(int schedule);
 
     PreferencesStore& m_preferences;
     Clock& m_clock;
@@ -67,6 +67,8 @@ private:
     bool m_mayCount;
     bool m_on;
     bool m_sending = false;
+    // Counts the starts, so that only the latest schedule plans further looks.
+    int m_schedule = 0;
     std::unique_ptr<Clock::Wait> m_nextLook;
 };
 

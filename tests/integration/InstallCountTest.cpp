@@ -103,6 +103,22 @@ TEST_F(InstallCountTest, ScheduleLooksAfterAMinuteThenHourly) {
     EXPECT_EQ(reports(), 2);
 }
 
+TEST_F(InstallCountTest, StartingAgainReplacesTheSchedule) {
+    site.setAnswer(FakeWebsite::installsPath, {201, "{}", "application/json", 300ms});
+    auto count = makeCount();
+    count->start();
+    clock.advance(60s);
+    // Started again while the first look's report is on its way: only the new schedule goes on.
+    count->start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return countedDay().isValid(); }, 20000));
+    EXPECT_EQ(clock.pendingCount(), 1);
+    EXPECT_TRUE(clock.hasWait(60s));
+    clock.advance(60s);
+    EXPECT_TRUE(clock.hasWait(3600s));
+    EXPECT_EQ(clock.pendingCount(), 1);
+    EXPECT_EQ(reports(), 1);
+}
+
 TEST_F(InstallCountTest, AnyAnswerCountsTheDayButNoAnswerIsRetriedAnHourLater) {
     site.setAnswer(FakeWebsite::installsPath, {500, "oops", "text/plain"});
     auto count = makeCount();
