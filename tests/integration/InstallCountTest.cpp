@@ -130,8 +130,9 @@ TEST_F(InstallCountTest, AnyAnswerCountsTheDayButNoAnswerIsRetriedAnHourLater) {
     count->start();
     clock.advance(60s);
     waitForNextLook();
+    // Sent once: not again at once by the network layer either.
     const int dropped = reports();
-    EXPECT_GE(dropped, 1);
+    EXPECT_EQ(dropped, 2);
     EXPECT_FALSE(countedDay().isValid());
 
     site.setAnswer(FakeWebsite::installsPath, {201, "{}"});

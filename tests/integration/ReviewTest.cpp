@@ -86,7 +86,10 @@ TEST_F(ReviewTest, EachAnswerOfTheWebsite) {
         site.setAnswer(FakeWebsite::reviewsPath, c.answer);
         auto review = makeReview();
         fill(*review);
+        const qsizetype before = site.requests(FakeWebsite::reviewsPath).size();
         EXPECT_EQ(sendAndWait(*review), c.outcome);
+        // Exactly once, also when the connection drops before an answer.
+        EXPECT_EQ(site.requests(FakeWebsite::reviewsPath).size(), before + 1);
         EXPECT_EQ(review->outcome(), c.outcome);
         EXPECT_FALSE(review->isSending());
 
