@@ -4,6 +4,37 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+#include <cstring>
+
+namespace {
+
+// A request body that can be read once only. Qt 6.4 sends a request again, up to twice, when the
+// connection closes before an answer; a body it cannot rewind keeps a POST, which the website may
+// already have acted on, from going out more than once.
+class OneShotBody final : public QIODevice {
+public:
+    explicit OneShotBody(QByteArray bytes) : m_bytes(std::move(bytes)) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+    // Asked before a resend; saying no quietly ends the request as failed.
+    bool seek(qint64) override { return false; }
+    qint64 bytesAvailable() const override { return m_bytes.size() - m_read + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        const qint64 count = std::min(maxSize, m_bytes.size() - m_read);
+        std::memcpy(data, m_bytes.constData() + m_read, size_t(count));
+        m_read += count;
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    qint64 m_read = 0;
+};
+
+} // namespace
+
 WebsiteRequest* WebsiteRequest::send(QNetworkAccessManager& http, Clock& clock, const QUrl& url,
                                      Options options, QObject* context,
                                      std::function<void(std::optional<Answer>)> done) {
@@ -18,9 +49,16 @@ WebsiteRequest* WebsiteRequest::send(QNetworkAccessManager& http, Clock& clock, 
         message.setRawHeader(name, value);
     // The time-out is the clock's, so that it can be tested; Qt's own stays off.
     message.setTransferTimeout(0);
-    QNetworkReply* reply = options.body.isEmpty() && options.method == "GET"
-                               ? http.get(message)
-                               : http.sendCustomRequest(message, options.method, options.body);
+    QNetworkReply* reply = nullptr;
+    if (options.body.isEmpty() && options.method == "GET") {
+        reply = http.get(message);
+    } else {
+        message.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        message.setHeader(QNetworkRequest::ContentLengthHeader, options.body.size());
+        auto* body = new OneShotBody(options.body);
+        reply = http.sendCustomRequest(message, options.method, body);
+        body->setParent(reply);
+    }
     return new WebsiteRequest(context, reply, clock, std::move(options), std::move(done));
 }
 
