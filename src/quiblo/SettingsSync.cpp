@@ -225,7 +225,8 @@ void SettingsSync::write() {
     case FileState::read: {
         const auto decoded = SettingsSyncFile::decode(file.bytes, m_config.app);
         const auto* contents = std::get_if<SettingsSyncFile::Contents>(&decoded);
-        if (!contents) {
+        // A file without a valid date is as unusable for writing as for reading.
+        if (!contents || !contents->modified) {
             setStatus(StatusKind::unreadable);
             return;
         }
@@ -296,6 +297,9 @@ QString SettingsSync::ensureSyncID() {
 void SettingsSync::enable(const QString& folder, QWindow* window) {
     storeFolder(folder);
     ensureSyncID();
+    // Changes made while sync was off are written (or replaced) below; the switch itself must not count
+    // as one and schedule another write.
+    m_lastSnapshot = snapshot();
     if (!m_folder.isEmpty() && QFileInfo::exists(filePath())) {
         const FolderChoice answer = askUseFolderSettings(m_config.name, window);
         if (answer == FolderChoice::cancel) return;
