@@ -104,3 +104,57 @@ void SyncSettingsSwitch::setChoosing(bool choosing) {
     m_isChoosing = choosing;
     emit choosingChanged();
 }
+
+namespace {
+
+// "now", "3 minutes ago", "yesterday", "4 days ago".
+QString relative(const QDateTime& date, const QDateTime& now) {
+    const qint64 seconds = date.secsTo(now);
+    if (seconds < 60) return localized("Relative_Now", "now", "A moment in the past: just now");
+    if (seconds < 3600) {
+        const qint64 minutes = seconds / 60;
+        return minutes == 1 ? localized("Relative_MinuteAgo", "1 minute ago", "A moment in the past")
+                            : localized("Relative_MinutesAgo", "%1 minutes ago",
+                                        "A moment in the past; %1 is a number")
+                                  .arg(minutes);
+    }
+    const qint64 days = date.toUTC().date().daysTo(now.toUTC().date());
+    if (days == 0 || seconds < 6 * 3600) {
+        const qint64 hours = seconds / 3600;
+        return hours == 1
+                   ? localized("Relative_HourAgo", "1 hour ago", "A moment in the past")
+                   : localized("Relative_HoursAgo", "%1 hours ago", "A moment in the past; %1 is a number")
+                         .arg(hours);
+    }
+    if (days == 1) return localized("Relative_Yesterday", "yesterday", "A moment in the past");
+    return localized("Relative_DaysAgo", "%1 days ago", "A moment in the past; %1 is a number").arg(days);
+}
+
+} // namespace
+
+QString SyncSettingsSwitch::statusText(const SettingsSync::Status& status, const QDateTime& now) {
+    switch (status.kind) {
+    case SettingsSync::StatusKind::synced:
+        return localized("Last synced %1", "Last synced %1",
+                         "Settings › General › Sync Settings: status, e.g. Last synced 2 minutes ago")
+            .arg(relative(status.date, now));
+    case SettingsSync::StatusKind::off:
+        return {};
+    case SettingsSync::StatusKind::waitingForFolder:
+        return localized("Waiting for the folder", "Waiting for the folder",
+                         "Settings › General › Sync Settings: status when the folder is missing or offline");
+    case SettingsSync::StatusKind::unreadable:
+        return localized("Couldn't read the settings in the folder",
+                         "Couldn't read the settings in the folder",
+                         "Settings › General › Sync Settings: status when the file is invalid");
+    }
+    return {};
+}
+
+QString SyncSettingsSwitch::folderText(const QString& folder, const QString& home) {
+    if (!home.isEmpty() && home != QLatin1String("/")) {
+        if (folder == home) return QStringLiteral("~");
+        if (folder.startsWith(home + QLatin1Char('/'))) return QStringLiteral("~") + folder.mid(home.size());
+    }
+    return folder;
+}

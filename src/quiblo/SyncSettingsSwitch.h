@@ -1,5 +1,8 @@
 #pragma once
 
+#include "SettingsSync.h"
+
+#include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -7,8 +10,6 @@
 
 #include <functional>
 #include <optional>
-
-class SettingsSync;
 
 // The model behind the settings page's sync switch and its folder chooser. What the switch shows follows
 // the engine, except while a chooser is open; turning it on without a folder asks for one first.
@@ -46,6 +47,12 @@ public:
     // The desktop's folder chooser (Qt's file dialog, through the desktop portal where there is one).
     static void folderPanel(const QString& start, QWindow* window,
                             std::function<void(std::optional<QString>)> done);
+
+    // The status line under the switch: "Last synced 2 minutes ago", "Waiting for the folder", ...;
+    // empty while sync is off.
+    static QString statusText(const SettingsSync::Status& status, const QDateTime& now);
+    // The folder as the row shows it, the home folder written "~".
+    static QString folderText(const QString& folder, const QString& home);
 
     Chooser chooser = folderPanel;
 

@@ -346,4 +346,29 @@ TEST_F(SyncSettingsSwitchTest, ChooserStartsAtItsDefaultWhenTheFolderIsGone) {
     EXPECT_EQ(starts.first(), QString());
 }
 
+TEST(SyncSettingsSwitchTextTest, StatusAndFolderAsTheRowShowsThem) {
+    const QDateTime now(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC);
+    const struct {
+        SettingsSync::Status status;
+        const char* text;
+    } cases[] = {
+        {{Kind::off, {}}, ""},
+        {{Kind::waitingForFolder, {}}, "Waiting for the folder"},
+        {{Kind::unreadable, {}}, "Couldn't read the settings in the folder"},
+        {{Kind::synced, now.addSecs(-20)}, "Last synced now"},
+        {{Kind::synced, now.addSecs(-60)}, "Last synced 1 minute ago"},
+        {{Kind::synced, now.addSecs(-150)}, "Last synced 2 minutes ago"},
+        {{Kind::synced, now.addSecs(-2 * 3600)}, "Last synced 2 hours ago"},
+        {{Kind::synced, now.addSecs(-12 * 3600)}, "Last synced yesterday"},
+        {{Kind::synced, now.addDays(-3)}, "Last synced 3 days ago"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SyncSettingsSwitch::statusText(c.status, now), QString::fromUtf8(c.text)) << c.text;
+
+    EXPECT_EQ(SyncSettingsSwitch::folderText("/home/ann/Dropbox", "/home/ann"), QStringLiteral("~/Dropbox"));
+    EXPECT_EQ(SyncSettingsSwitch::folderText("/home/anna/Dropbox", "/home/ann"),
+              QStringLiteral("/home/anna/Dropbox"));
+    EXPECT_EQ(SyncSettingsSwitch::folderText("", "/home/ann"), QString());
+}
+
 } // namespace
