@@ -1,6 +1,7 @@
 #include "SettingsSync.h"
 
 #include "ManualClock.h"
+#include "MemoryPreferences.h"
 #include "Preferences.h"
 #include "SettingsSyncFile.h"
 #include "SyncSettingsSwitch.h"
@@ -287,6 +288,53 @@ TEST_F(SettingsSyncTest, CancellingTheQuestionLeavesSyncOff) {
     a.sync.enable(folder());
     EXPECT_EQ(a.value(PreferenceKey::appearance), QStringLiteral("system"));
     EXPECT_EQ(fileSetting("appearance"), QStringLiteral("system"));
+}
+
+TEST_F(SettingsSyncTest, SystemSettingsLiveUnderThisSystemsEntryOnly) {
+    MemoryPreferences store;
+    ManualClock clock;
+    SettingsSync sync(store, clock);
+    const auto setting = [&](const QString& key, SyncedSetting::Scope scope) {
+        return SyncedSetting{key, scope,
+                             [&store, key]() -> std::optional<QJsonValue> {
+                                 const QVariant v = store.value(key);
+                                 if (!v.isValid()) return std::nullopt;
+                                 return QJsonValue::fromVariant(v);
+                             },
+                             [&store, key](const QJsonValue& v) { store.setValue(key, v.toVariant()); }};
+    };
+    store.setValue("font", "mono");
+    store.setValue("color", "red");
+    sync.start(
+        {"voice",
+         "Vazud",
+         "0.1.0",
+         {setting("font", SyncedSetting::Scope::system), setting("color", SyncedSetting::Scope::shared)},
+         {}});
+    sync.enable(folder());
+    const QJsonObject systems = fileJson().value("system_settings").toObject();
+    EXPECT_EQ(systems.value("linux").toObject(), QJsonObject({{"font", "mono"}}));
+    EXPECT_EQ(systems.value("mac").toObject(), QJsonObject());
+    EXPECT_EQ(fileJson().value("settings").toObject(), QJsonObject({{"color", "red"}}));
+
+    // Only unsynced keys change: nothing to write.
+    store.setValue("window.width", 800);
+    EXPECT_FALSE(clock.hasWait(SettingsSync::writeDelay));
+
+    QJsonObject root = fileJson();
+    root.insert("modified", "2030-01-01T00:00:00Z");
+    root.insert("system_settings", QJsonObject({{"mac", QJsonObject({{"font", "serif"}})},
+                                                {"linux", QJsonObject({{"font", "sans"}})}}));
+    putFile(SettingsSyncFile::encode(root));
+    sync.readIfNewer();
+    EXPECT_EQ(store.value("font"), QVariant("sans"));
+    store.setValue("font", "mono");
+    clock.advance(SettingsSync::writeDelay);
+    EXPECT_EQ(fileJson().value("system_settings").toObject().value("mac").toObject().value("font"),
+              QStringLiteral("serif"));
+    EXPECT_EQ(fileJson().value("system_settings").toObject().value("linux").toObject().value("font"),
+              QStringLiteral("mono"));
+    EXPECT_EQ(fileJson().value("modified"), QStringLiteral("2030-01-01T00:00:01Z"));
 }
 
 class SyncSettingsSwitchTest : public SettingsSyncTest {
