@@ -295,23 +295,23 @@ QString SettingsSync::ensureSyncID() {
 }
 
 void SettingsSync::enable(const QString& folder, QWindow* window) {
-    storeFolder(folder);
+    if (folder.isEmpty()) return;
+    const QString chosen = QDir::cleanPath(QDir(folder).absolutePath());
     ensureSyncID();
+    std::optional<FolderChoice> answer;
+    if (QFileInfo::exists(SettingsSyncFile::path(chosen, m_config.app))) {
+        answer = askUseFolderSettings(m_config.name, window);
+        // Nothing changes, the folder included: sync must not go on writing into a folder the user just
+        // declined.
+        if (answer == FolderChoice::cancel) return;
+    }
+    storeFolder(chosen);
     // Changes made while sync was off are written (or replaced) below; the switch itself must not count
     // as one and schedule another write.
     m_lastSnapshot = snapshot();
-    if (!m_folder.isEmpty() && QFileInfo::exists(filePath())) {
-        const FolderChoice answer = askUseFolderSettings(m_config.name, window);
-        if (answer == FolderChoice::cancel) return;
-        m_store.setValue(SettingsSyncKey::enabled, true);
-        m_store.remove(SettingsSyncKey::lastModified);
-        if (answer == FolderChoice::useThisComputer) write();
-        restart();
-        return;
-    }
     m_store.setValue(SettingsSyncKey::enabled, true);
     m_store.remove(SettingsSyncKey::lastModified);
-    write();
+    if (answer != FolderChoice::useFolder) write();
     restart();
 }
 

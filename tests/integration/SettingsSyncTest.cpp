@@ -288,6 +288,22 @@ TEST_F(SettingsSyncTest, CancellingTheQuestionLeavesSyncOff) {
     a.sync.enable(folder());
     EXPECT_EQ(a.value(PreferenceKey::appearance), QStringLiteral("system"));
     EXPECT_EQ(fileSetting("appearance"), QStringLiteral("system"));
+
+    // Declining another folder keeps syncing with this one.
+    QTemporaryDir other;
+    QDir(other.path()).mkpath(SettingsSyncFile::folderName);
+    QFile otherFile(SettingsSyncFile::path(other.path(), QStringLiteral("voice")));
+    ASSERT_TRUE(otherFile.open(QIODevice::WriteOnly));
+    otherFile.write(before);
+    otherFile.close();
+    a.answer = SettingsSync::FolderChoice::cancel;
+    a.sync.enable(other.path());
+    EXPECT_EQ(a.sync.folder(), folder());
+    a.preferences.setValue(PreferenceKey::appearance, QStringLiteral("light"));
+    a.clock.advance(SettingsSync::writeDelay);
+    EXPECT_EQ(fileSetting("appearance"), QStringLiteral("light"));
+    ASSERT_TRUE(otherFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(otherFile.readAll(), before);
 }
 
 TEST_F(SettingsSyncTest, SystemSettingsLiveUnderThisSystemsEntryOnly) {
