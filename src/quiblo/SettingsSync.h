@@ -106,7 +106,7 @@ public:
     // Writes after `writeDelay`, starting the delay again on every call.
     void scheduleWrite();
     // Switches sync on with a folder the user just chose; asks first when the folder already holds
-    // settings. The question stays above `window`.
+    // settings. The question stays above `window`; cancelling it changes nothing, the folder included.
     void enable(const QString& folder, QWindow* window = nullptr);
     // Switches sync off; the folder stays remembered.
     void disable();
