@@ -236,11 +236,10 @@ QString InstallTreeUpdater::unpack(QByteArrayView archive, const QString& into) 
     archive_read_support_filter_all(reader.get());
     archive_read_support_format_tar(reader.get());
     archive_read_support_format_gnutar(reader.get());
-    // No owners, no set-id bits, no writing through links, no ".." and no absolute paths; the entries
-    // are checked below as well, so that a refusal is ours and not a quiet skip.
+    // No owners, no set-id bits, no writing through links and no ".." on disk. Absolute names and
+    // links are refused below, before each entry is given its place under `into` (an absolute path).
     archive_write_disk_set_options(disk.get(), ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_SECURE_SYMLINKS |
-                                                   ARCHIVE_EXTRACT_SECURE_NODOTDOT |
-                                                   ARCHIVE_EXTRACT_SECURE_NOABSOLUTEPATHS);
+                                                   ARCHIVE_EXTRACT_SECURE_NODOTDOT);
     if (archive_read_open_memory(reader.get(), archive.data(), size_t(archive.size())) != ARCHIVE_OK)
         return QStringLiteral("the update is not an archive");
 
