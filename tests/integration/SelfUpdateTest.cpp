@@ -207,6 +207,10 @@ protected:
 TEST_F(SelfUpdateInstallationTest, DownloadsVerifiesSwitchesAndRelaunchesTheNewBuild) {
     const QByteArray archive = tarball(shared->path() + "/tree", {});
     update(archive, sign(archive, "maker"));
+    EXPECT_EQ(selfUpdate->progress()->phase(), SelfUpdateProgress::Phase::downloadingWith(std::nullopt));
+    std::vector<SelfUpdateProgress::Phase> phases;
+    QObject::connect(selfUpdate->progress(), &SelfUpdateProgress::phaseChanged,
+                     [&] { phases.push_back(selfUpdate->progress()->phase()); });
 
     const QString output = home.path() + "/relaunched.txt";
     EXPECT_TRUE(QTest::qWaitFor([&] { return readFile(output).contains("(6)"); }, 60000)) << readFile(output).constData();
@@ -216,7 +220,11 @@ TEST_F(SelfUpdateInstallationTest, DownloadsVerifiesSwitchesAndRelaunchesTheNewB
     EXPECT_TRUE(QFileInfo(root + "/builds/0.1.0-5/bin/quiblo-vazud").isExecutable()) << "the previous build stays";
     EXPECT_EQ(QDir(root + "/builds").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               (QStringList{"0.1.0-5", "0.1.0-6"}));
-    EXPECT_EQ(selfUpdate->progress()->phase().kind, SelfUpdateProgress::Phase::installing);
+    // The website announces the length: the bar goes from 0 to 1, then the installation shows.
+    ASSERT_GE(phases.size(), 3u);
+    EXPECT_EQ(phases[0], SelfUpdateProgress::Phase::downloadingWith(0.0));
+    EXPECT_EQ(phases[phases.size() - 2], SelfUpdateProgress::Phase::downloadingWith(1.0));
+    EXPECT_EQ(phases.back().kind, SelfUpdateProgress::Phase::installing);
     EXPECT_EQ(fallbackAlert(), nullptr);
     // The launcher link and the desktop entry go through `current`, so they start the new build too.
     EXPECT_EQ(run(home.path() + "/.local/bin/quiblo-vazud", {"--version"}), "Quiblo Vazud 0.1.0 (6)\n");
