@@ -1,5 +1,6 @@
 #include "FakeWebsite.h"
 #include "InstallTreeUpdater.h"
+#include "ManualClock.h"
 #include "SelfUpdate.h"
 
 #include <QApplication>
@@ -157,8 +158,8 @@ protected:
     // Offers build 6 as `archive` signed with `signature` (none: no signature file), then runs the
     // update as the update alert's "Update" would.
     void update(const QByteArray& archive, const std::optional<QByteArray>& signature,
-                const QByteArray& key = publicKey("maker")) {
-        site.setAnswer("/files/vazud-6.tar.gz", {200, archive, "application/gzip"});
+                const QByteArray& key = publicKey("maker"), std::chrono::milliseconds delay = 0ms) {
+        site.setAnswer("/files/vazud-6.tar.gz", {200, archive, "application/gzip", delay});
         if (signature) site.setAnswer("/files/vazud-6.tar.gz.minisig", {200, *signature, "text/plain"});
         InstallTreeUpdater::Setup setup;
         setup.root = root;
@@ -172,7 +173,7 @@ protected:
                 auto updater = std::make_unique<InstallTreeUpdater>(driver, http, clock, setup);
                 QObject::connect(updater.get(), &InstallTreeUpdater::quitRequested, [this] {
                     ++quitRequests;
-                    app.kill();
+                    if (quitWorks) app.kill();
                 });
                 return updater;
             },
@@ -198,7 +199,9 @@ protected:
     QProcess app;
     FakeWebsite site;
     QNetworkAccessManager http;
-    Clock& clock = Clock::system();
+    ManualClock clock;
+    // Whether the app quits when the updater asks it to.
+    bool quitWorks = true;
     std::unique_ptr<SelfUpdate> selfUpdate;
     int quitRequests = 0;
     std::vector<QUrl> opened;
@@ -233,6 +236,37 @@ TEST_F(SelfUpdateInstallationTest, DownloadsVerifiesSwitchesAndRelaunchesTheNewB
     ASSERT_EQ(requests.size(), 2);
     EXPECT_EQ(requests[0].target, "/files/vazud-6.tar.gz");
     EXPECT_EQ(requests[1].target, "/files/vazud-6.tar.gz.minisig");
+}
+
+TEST_F(SelfUpdateInstallationTest, AnAppThatDoesNotQuitIsAskedToRestartAndTheNewBuildStartsWhenItDoes) {
+    quitWorks = false;
+    const QByteArray archive = tarball(shared->path() + "/tree", {});
+    update(archive, sign(archive, "maker"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return quitRequests == 1; }, 60000));
+    EXPECT_EQ(selfUpdate->progress()->phase().kind, SelfUpdateProgress::Phase::installing);
+    clock.advance(10s);
+    EXPECT_EQ(selfUpdate->progress()->phase().kind, SelfUpdateProgress::Phase::waitingToQuit);
+
+    // "Restart Vazud"; this time the app quits.
+    quitWorks = true;
+    selfUpdate->quit();
+    EXPECT_EQ(quitRequests, 2);
+    const QString output = home.path() + "/relaunched.txt";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return readFile(output) == "Quiblo Vazud 0.1.0 (6)\n"; }, 60000))
+        << readFile(output).constData();
+}
+
+TEST_F(SelfUpdateInstallationTest, CancellingTheDownloadChangesNothing) {
+    const QByteArray archive = tarball(shared->path() + "/tree", {});
+    const auto before = digest(home.path());
+    update(archive, sign(archive, "maker"), publicKey("maker"), 60s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !site.requests().isEmpty(); }, 60000));
+    selfUpdate->cancel();
+    EXPECT_FALSE(selfUpdate->panelShown());
+    EXPECT_EQ(fallbackAlert(), nullptr);
+    EXPECT_EQ(site.requests().size(), 1);
+    EXPECT_EQ(quitRequests, 0);
+    EXPECT_TRUE(digest(home.path()) == before);
 }
 
 TEST_F(SelfUpdateInstallationTest, ABadArchiveOrSignatureLeavesTheInstallationAsItWasAndOffersTheDownload) {
