@@ -39,7 +39,8 @@ SignedArchive makeArchive(const QString& dir) {
     QByteArray content(1024 * 1024, Qt::Uninitialized);
     for (int i = 0; i <= 30; ++i) {
         QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(content.data()), content.size() / 4);
-        const QByteArray name = i == 0 ? QByteArray("bin/quiblo-vazud") : "share/data/" + QByteArray::number(i);
+        const QByteArray name =
+            i == 0 ? QByteArray("bin/quiblo-vazud") : "share/data/" + QByteArray::number(i);
         archive_entry* entry = archive_entry_new();
         archive_entry_set_pathname(entry, name.constData());
         archive_entry_set_filetype(entry, AE_IFREG);
@@ -74,7 +75,8 @@ void VerifyAndUnpack30MB(benchmark::State& state) {
             return state.SkipWithError("the signature does not hold");
         const QString into = dir.path() + "/tree-" + QString::number(run++);
         QDir().mkpath(into);
-        if (!InstallTreeUpdater::unpack(made.archive, into).isEmpty()) return state.SkipWithError("unpack failed");
+        if (!InstallTreeUpdater::unpack(made.archive, into).isEmpty())
+            return state.SkipWithError("unpack failed");
         state.PauseTiming();
         QDir(into).removeRecursively();
         state.ResumeTiming();

@@ -1,7 +1,7 @@
 // A signature file and a public key from the website or the build: reading them never crashes, what is
 // read has the sizes the format fixes, and nothing verifies for a key the signature does not name.
-#include "FuzzSupport.h"
 #include "Minisign.h"
+#include "FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray text = bytesOf(data, size);

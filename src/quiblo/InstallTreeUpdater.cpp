@@ -130,12 +130,13 @@ void InstallTreeUpdater::checkForUpdates(const UpdateManifest& manifest) {
         if (received > m_received) m_driver.downloadReceived(quint64(received - m_received));
         m_received = std::max(m_received, received);
     };
-    m_request = WebsiteRequest::send(m_http, m_clock, *manifest.file, std::move(options), this,
-                                     [this](std::optional<WebsiteRequest::Answer> answer) {
-                                         if (!answer || answer->status != 200)
-                                             return fail(QStringLiteral("the update could not be downloaded"));
-                                         downloaded(answer->body);
-                                     });
+    m_request =
+        WebsiteRequest::send(m_http, m_clock, *manifest.file, std::move(options), this,
+                             [this](std::optional<WebsiteRequest::Answer> answer) {
+                                 if (!answer || answer->status != 200)
+                                     return fail(QStringLiteral("the update could not be downloaded"));
+                                 downloaded(answer->body);
+                             });
 }
 
 void InstallTreeUpdater::downloaded(const QByteArray& archive) {
@@ -171,7 +172,8 @@ void InstallTreeUpdater::install(const QByteArray& archive, const QByteArray& si
     // A tree of the same name is never replaced: it may be the running one.
     const QString name = treeName(*m_manifest);
     QString target = name;
-    for (int n = 2; QFileInfo::exists(builds + u'/' + target) || QFileInfo(builds + u'/' + target).isSymLink(); ++n)
+    for (int n = 2;
+         QFileInfo::exists(builds + u'/' + target) || QFileInfo(builds + u'/' + target).isSymLink(); ++n)
         target = name + u'-' + QString::number(n);
     if (!QDir().rename(staging.path(), builds + u'/' + target))
         return fail(QStringLiteral("the update could not be put in place"));
@@ -292,6 +294,7 @@ QString InstallTreeUpdater::unpack(QByteArrayView archive, const QString& into) 
         if (archive_write_finish_entry(disk.get()) != ARCHIVE_OK)
             return QStringLiteral("the update could not be unpacked");
     }
-    if (archive_write_close(disk.get()) != ARCHIVE_OK) return QStringLiteral("the update could not be unpacked");
+    if (archive_write_close(disk.get()) != ARCHIVE_OK)
+        return QStringLiteral("the update could not be unpacked");
     return {};
 }

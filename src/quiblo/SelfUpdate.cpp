@@ -54,8 +54,9 @@ QMessageBox* SelfUpdate::fallbackAlert(const QString& websiteHost, const std::op
                   "Applications. Your workspaces and settings stay..linux",
                   "Download it from %1 instead and install it again. Your workspaces and settings stay.", "")
             .arg(websiteHost));
-    QPushButton* download = alert->addButton(
-        localized("Download", "Download", "Update alert: downloads the new version"), QMessageBox::AcceptRole);
+    QPushButton* download =
+        alert->addButton(localized("Download", "Download", "Update alert: downloads the new version"),
+                         QMessageBox::AcceptRole);
     QPushButton* cancel = alert->addButton(localized("Cancel", "Cancel", ""), QMessageBox::RejectRole);
     alert->setDefaultButton(download);
     alert->setEscapeButton(cancel);
@@ -122,7 +123,8 @@ void SelfUpdate::extractionProgress(double) {
 
 void SelfUpdate::installing(bool applicationTerminated, std::function<void()> retryTerminate) {
     m_retryQuitting = std::move(retryTerminate);
-    show({applicationTerminated ? SelfUpdateProgress::Phase::installing : SelfUpdateProgress::Phase::waitingToQuit,
+    show({applicationTerminated ? SelfUpdateProgress::Phase::installing
+                                : SelfUpdateProgress::Phase::waitingToQuit,
           std::nullopt});
 }
 

@@ -1,7 +1,7 @@
+#include "SelfUpdate.h"
 #include "FakeWebsite.h"
 #include "InstallTreeUpdater.h"
 #include "ManualClock.h"
-#include "SelfUpdate.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -28,7 +28,8 @@ using namespace std::chrono_literals;
 const QString repository = QStringLiteral(QT_TESTCASE_SOURCEDIR "/..");
 const QString buildDir = QStringLiteral(VAZUD_BUILD_DIR);
 
-QString run(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment = {}) {
+QString run(const QString& program, const QStringList& arguments,
+            const QProcessEnvironment& environment = {}) {
     QProcess process;
     if (!environment.isEmpty()) process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
@@ -64,14 +65,17 @@ std::map<QString, QByteArray> digest(const QString& folder) {
         else if (info.isDir())
             description += " folder";
         else
-            description += " file " + QCryptographicHash::hash(readFile(info.filePath()), QCryptographicHash::Sha256).toHex();
+            description +=
+                " file " +
+                QCryptographicHash::hash(readFile(info.filePath()), QCryptographicHash::Sha256).toHex();
         entries[QDir(folder).relativeFilePath(info.filePath())] = description;
     }
     return entries;
 }
 
 // A gzip-compressed tar archive of a copy of `tree` plus the extra entries (name, type, link target).
-QByteArray tarball(const QString& tree, const std::vector<std::tuple<QByteArray, mode_t, QByteArray>>& extra) {
+QByteArray tarball(const QString& tree,
+                   const std::vector<std::tuple<QByteArray, mode_t, QByteArray>>& extra) {
     QByteArray out(256 * 1024 * 1024, Qt::Uninitialized);
     size_t used = 0;
     archive* writer = archive_write_new();
@@ -132,7 +136,8 @@ protected:
     static QByteArray sign(const QByteArray& archive, const QString& key) {
         QTemporaryDir dir;
         writeFile(dir.path() + "/archive.tar.gz", archive);
-        run("minisign", {"-S", "-W", "-s", shared->path() + "/" + key + ".key", "-m", dir.path() + "/archive.tar.gz"});
+        run("minisign",
+            {"-S", "-W", "-s", shared->path() + "/" + key + ".key", "-m", dir.path() + "/archive.tar.gz"});
         return readFile(dir.path() + "/archive.tar.gz.minisig");
     }
 
@@ -216,11 +221,13 @@ TEST_F(SelfUpdateInstallationTest, DownloadsVerifiesSwitchesAndRelaunchesTheNewB
                      [&] { phases.push_back(selfUpdate->progress()->phase()); });
 
     const QString output = home.path() + "/relaunched.txt";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return readFile(output).contains("(6)"); }, 60000)) << readFile(output).constData();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return readFile(output).contains("(6)"); }, 60000))
+        << readFile(output).constData();
     EXPECT_EQ(readFile(output), "Quiblo Vazud 0.1.0 (6)\n");
     EXPECT_EQ(quitRequests, 1);
     EXPECT_EQ(QFileInfo(root + "/current").symLinkTarget(), root + "/builds/0.1.0-6");
-    EXPECT_TRUE(QFileInfo(root + "/builds/0.1.0-5/bin/quiblo-vazud").isExecutable()) << "the previous build stays";
+    EXPECT_TRUE(QFileInfo(root + "/builds/0.1.0-5/bin/quiblo-vazud").isExecutable())
+        << "the previous build stays";
     EXPECT_EQ(QDir(root + "/builds").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               (QStringList{"0.1.0-5", "0.1.0-6"}));
     // The website announces the length: the bar goes from 0 to 1, then the installation shows.
@@ -275,9 +282,10 @@ TEST_F(SelfUpdateInstallationTest, ABadArchiveOrSignatureLeavesTheInstallationAs
     QByteArray tampered = good;
     tampered[tampered.size() / 2] = char(tampered[tampered.size() / 2] ^ 0x01);
     const QByteArray climbing = tarball(shared->path() + "/tree", {{"../../evil", AE_IFREG, {}}});
-    const QByteArray absolute = tarball(shared->path() + "/tree", {{QFile::encodeName(outside), AE_IFREG, {}}});
-    const QByteArray linking =
-        tarball(shared->path() + "/tree", {{"share/data", AE_IFLNK, QFile::encodeName(home.path() + "/data")}});
+    const QByteArray absolute =
+        tarball(shared->path() + "/tree", {{QFile::encodeName(outside), AE_IFREG, {}}});
+    const QByteArray linking = tarball(shared->path() + "/tree",
+                                       {{"share/data", AE_IFLNK, QFile::encodeName(home.path() + "/data")}});
 
     struct Case {
         const char* name;
@@ -302,8 +310,9 @@ TEST_F(SelfUpdateInstallationTest, ABadArchiveOrSignatureLeavesTheInstallationAs
         ASSERT_TRUE(QTest::qWaitFor([&] { return fallbackAlert() != nullptr; }, 60000));
         QMessageBox* alert = fallbackAlert();
         EXPECT_EQ(alert->text(), "Vazud could not install the update");
-        EXPECT_EQ(alert->informativeText(),
-                  "Download it from quiblo.app instead and install it again. Your workspaces and settings stay.");
+        EXPECT_EQ(
+            alert->informativeText(),
+            "Download it from quiblo.app instead and install it again. Your workspaces and settings stay.");
         EXPECT_FALSE(selfUpdate->panelShown());
         EXPECT_EQ(quitRequests, 0);
         EXPECT_TRUE(digest(home.path()) == before) << "the installation changed";

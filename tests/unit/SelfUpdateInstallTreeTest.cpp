@@ -61,19 +61,19 @@ QStringList filesUnder(const QString& folder) {
 
 TEST(SelfUpdateInstallTreeTest, UnpacksAnOrdinaryTreeWithLinksThatStayInside) {
     QTemporaryDir into;
-    const QString error = InstallTreeUpdater::unpack(
-        tarball({{"./", AE_IFDIR, {}, 0755},
-                 {"bin/", AE_IFDIR, {}, 0755},
-                 {"bin/quiblo-vazud", AE_IFREG, "program", 04755},
-                 {"share/quiblo-vazud/build", AE_IFREG, "15\n"},
-                 {"lib/libx.so.1", AE_IFREG, "library"},
-                 {"lib/libx.so", AE_IFLNK, "libx.so.1"},
-                 {"share/up", AE_IFLNK, "../bin/./quiblo-vazud"}}),
-        into.path());
+    const QString error =
+        InstallTreeUpdater::unpack(tarball({{"./", AE_IFDIR, {}, 0755},
+                                            {"bin/", AE_IFDIR, {}, 0755},
+                                            {"bin/quiblo-vazud", AE_IFREG, "program", 04755},
+                                            {"share/quiblo-vazud/build", AE_IFREG, "15\n"},
+                                            {"lib/libx.so.1", AE_IFREG, "library"},
+                                            {"lib/libx.so", AE_IFLNK, "libx.so.1"},
+                                            {"share/up", AE_IFLNK, "../bin/./quiblo-vazud"}}),
+                                   into.path());
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-    EXPECT_EQ(filesUnder(into.path()), (QStringList{"bin", "bin/quiblo-vazud", "lib", "lib/libx.so", "lib/libx.so.1",
-                                                    "share", "share/quiblo-vazud", "share/quiblo-vazud/build",
-                                                    "share/up"}));
+    EXPECT_EQ(filesUnder(into.path()),
+              (QStringList{"bin", "bin/quiblo-vazud", "lib", "lib/libx.so", "lib/libx.so.1", "share",
+                           "share/quiblo-vazud", "share/quiblo-vazud/build", "share/up"}));
     const QFileInfo program(into.path() + "/bin/quiblo-vazud");
     EXPECT_TRUE(program.isExecutable());
     EXPECT_EQ(QFile::permissions(program.filePath()) & QFile::ExeOther, QFile::ExeOther);
@@ -104,9 +104,11 @@ TEST(SelfUpdateInstallTreeTest, RefusesEntriesThatEscapeOrAreSpecial) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir into;
-        const QByteArray archive = c.entries.empty() ? QByteArray("plain text, not a tarball") : tarball(c.entries);
+        const QByteArray archive =
+            c.entries.empty() ? QByteArray("plain text, not a tarball") : tarball(c.entries);
         EXPECT_NE(InstallTreeUpdater::unpack(archive, into.path()), "");
-        EXPECT_TRUE(filesUnder(outside.path()).isEmpty()) << filesUnder(outside.path()).join(", ").toStdString();
+        EXPECT_TRUE(filesUnder(outside.path()).isEmpty())
+            << filesUnder(outside.path()).join(", ").toStdString();
     }
 }
 

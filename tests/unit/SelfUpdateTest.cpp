@@ -154,7 +154,8 @@ TEST_F(SelfUpdateTest, FailuresCloseTheWindowAndOfferTheManualDownload) {
     const Case cases[] = {
         {"updater fails", true, "", QUrl("https://quiblo.app/files/vazud-14.tar.gz")},
         {"no file in the manifest", false, "", QUrl("https://quiblo.app/download")},
-        {"updater cannot start", true, "not installed per user", QUrl("https://quiblo.app/files/vazud-14.tar.gz")},
+        {"updater cannot start", true, "not installed per user",
+         QUrl("https://quiblo.app/files/vazud-14.tar.gz")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

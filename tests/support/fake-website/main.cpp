@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
             std::printf("serving %s/files/%s\n", qPrintable(site.base()), qPrintable(name));
         }
     }
-    std::printf("fake website listening; start the app with QUIBLO_WEBSITE_BASE=%s\n", qPrintable(site.base()));
+    std::printf("fake website listening; start the app with QUIBLO_WEBSITE_BASE=%s\n",
+                qPrintable(site.base()));
     std::fflush(stdout);
 
     qsizetype printed = 0;
