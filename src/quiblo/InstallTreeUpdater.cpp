@@ -120,7 +120,7 @@ void InstallTreeUpdater::checkForUpdates(const UpdateManifest& manifest) {
     m_received = 0;
     m_driver.downloadStarted([this] { stop(); });
     WebsiteRequest::Options options;
-    options.maxAnswerBytes = maxArchiveBytes;
+    options.maxAnswerBytes = m_setup.maxArchiveBytes;
     bool lengthKnown = false;
     options.progress = [this, lengthKnown](qint64 received, qint64 total) mutable {
         if (!lengthKnown && total > 0) {

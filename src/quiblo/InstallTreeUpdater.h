@@ -40,10 +40,12 @@ public:
         QString relaunchOutput;
         // How long the app may take to quit before the user is asked to restart it.
         std::chrono::milliseconds quitGrace{10000};
+        // The longest archive that is downloaded; a longer one, announced or arriving, is refused.
+        qint64 maxArchiveBytes = defaultMaxArchiveBytes;
     };
 
     // An archive larger than this, packed or unpacked, is refused.
-    static constexpr qint64 maxArchiveBytes = 256 * 1024 * 1024;
+    static constexpr qint64 defaultMaxArchiveBytes = 256 * 1024 * 1024;
     static constexpr qint64 maxUnpackedBytes = 1024 * 1024 * 1024;
 
     // The running program's installation, its launch arguments and the key built in.

@@ -10,7 +10,12 @@
 SelfUpdate::SelfUpdate(UpdaterFactory makeUpdater, UrlOpener openUrl, QString websiteHost, QObject* parent)
     : QObject(parent), m_makeUpdater(std::move(makeUpdater)), m_openUrl(std::move(openUrl)),
       m_websiteHost(std::move(websiteHost)) {
-    m_presentAlert = [this] { fallbackAlert(m_websiteHost, m_fallback, m_openUrl)->open(); };
+    m_presentAlert = [this] {
+        QMessageBox* alert = fallbackAlert(m_websiteHost, m_fallback, m_openUrl);
+        alert->open();
+        alert->raise();
+        alert->activateWindow();
+    };
 }
 
 SelfUpdate::~SelfUpdate() = default;

@@ -163,7 +163,9 @@ protected:
     // Offers build 6 as `archive` signed with `signature` (none: no signature file), then runs the
     // update as the update alert's "Update" would.
     void update(const QByteArray& archive, const std::optional<QByteArray>& signature,
-                const QByteArray& key = publicKey("maker"), std::chrono::milliseconds delay = 0ms) {
+                const QByteArray& key = publicKey("maker"), std::chrono::milliseconds delay = 0ms,
+                qint64 maxArchiveBytes = InstallTreeUpdater::defaultMaxArchiveBytes,
+                const QString& version = "0.1.0") {
         site.setAnswer("/files/vazud-6.tar.gz", {200, archive, "application/gzip", delay});
         if (signature) site.setAnswer("/files/vazud-6.tar.gz.minisig", {200, *signature, "text/plain"});
         InstallTreeUpdater::Setup setup;
@@ -173,6 +175,7 @@ protected:
         setup.publicKey = key;
         setup.waitForProcess = app.processId();
         setup.relaunchOutput = home.path() + "/relaunched.txt";
+        setup.maxArchiveBytes = maxArchiveBytes;
         selfUpdate = std::make_unique<SelfUpdate>(
             [this, setup](UpdaterDriver& driver) {
                 auto updater = std::make_unique<InstallTreeUpdater>(driver, http, clock, setup);
@@ -185,7 +188,7 @@ protected:
             [this](const QUrl& url) { opened.push_back(url); }, "quiblo.app");
 
         UpdateManifest manifest;
-        manifest.version = "0.1.0";
+        manifest.version = version;
         manifest.build = 6;
         manifest.download = QUrl("https://quiblo.app/download");
         manifest.file = QUrl(site.base() + "/files/vazud-6.tar.gz");
@@ -292,6 +295,9 @@ TEST_F(SelfUpdateInstallationTest, ABadArchiveOrSignatureLeavesTheInstallationAs
         QByteArray archive;
         std::optional<QByteArray> signature;
         QByteArray key;
+        qint64 maxArchiveBytes = InstallTreeUpdater::defaultMaxArchiveBytes;
+        // The manifest's version names the new tree's folder.
+        QString version = "0.1.0";
     };
     const Case cases[] = {
         {"tampered archive", tampered, sign(good, "maker"), publicKey("maker")},
@@ -301,12 +307,15 @@ TEST_F(SelfUpdateInstallationTest, ABadArchiveOrSignatureLeavesTheInstallationAs
         {"absolute path", absolute, sign(absolute, "maker"), publicKey("maker")},
         {"link to outside", linking, sign(linking, "maker"), publicKey("maker")},
         {"no key built in", good, sign(good, "maker"), ""},
+        {"larger than allowed", good, sign(good, "maker"), publicKey("maker"), good.size() - 1},
+        {"a version that names another folder", good, sign(good, "maker"), publicKey("maker"),
+         InstallTreeUpdater::defaultMaxArchiveBytes, "../../../evil"},
     };
     const auto before = digest(home.path());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         opened.clear();
-        update(c.archive, c.signature, c.key);
+        update(c.archive, c.signature, c.key, 0ms, c.maxArchiveBytes, c.version);
         ASSERT_TRUE(QTest::qWaitFor([&] { return fallbackAlert() != nullptr; }, 60000));
         QMessageBox* alert = fallbackAlert();
         EXPECT_EQ(alert->text(), "Vazud could not install the update");
