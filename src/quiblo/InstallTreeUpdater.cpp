@@ -11,11 +11,13 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <archive.h>
 #include <archive_entry.h>
 
 #include <cstdio>
+#include <memory>
 #include <sys/stat.h>
 
 namespace {
@@ -93,6 +95,12 @@ InstallTreeUpdater::InstallTreeUpdater(UpdaterDriver& driver, QNetworkAccessMana
 
 InstallTreeUpdater::~InstallTreeUpdater() {
     if (m_request) m_request->cancel();
+    // The unpacking writes into a staging folder this object removes: it finishes first.
+    if (m_worker) {
+        m_worker->disconnect(this);
+        m_worker->wait();
+        delete m_worker;
+    }
 }
 
 QString InstallTreeUpdater::start() {
@@ -153,16 +161,32 @@ void InstallTreeUpdater::downloaded(const QByteArray& archive) {
 }
 
 void InstallTreeUpdater::install(const QByteArray& archive, const QByteArray& signatureText) {
-    // Not a byte is unpacked unless the maker signed exactly this archive.
-    const auto signature = Minisign::readSignature(signatureText);
-    if (!signature || !Minisign::verify(*m_key, *signature, archive))
-        return fail(QStringLiteral("the update's signature does not hold"));
-
     m_driver.extractionStarted();
+    auto staging = std::make_shared<QTemporaryDir>(m_setup.root + u'/' + buildsFolder +
+                                                   QStringLiteral("/.staging-XXXXXX"));
+    if (!staging->isValid()) return fail(QStringLiteral("no room to unpack the update"));
+
+    // Hashing and unpacking tens of megabytes takes a moment; the progress window stays responsive.
+    auto error = std::make_shared<QString>();
+    m_worker = QThread::create([archive, signatureText, key = *m_key, into = staging->path(), error] {
+        // Not a byte is unpacked unless the maker signed exactly this archive.
+        const auto signature = Minisign::readSignature(signatureText);
+        if (!signature || !Minisign::verify(key, *signature, archive))
+            *error = QStringLiteral("the update's signature does not hold");
+        else
+            *error = unpack(archive, into);
+    });
+    connect(m_worker, &QThread::finished, this, [this, staging, error] {
+        m_worker->deleteLater();
+        m_worker = nullptr;
+        if (!error->isEmpty()) return fail(*error);
+        switchTo(*staging);
+    });
+    m_worker->start();
+}
+
+void InstallTreeUpdater::switchTo(QTemporaryDir& staging) {
     const QString builds = m_setup.root + u'/' + buildsFolder;
-    QTemporaryDir staging(builds + QStringLiteral("/.staging-XXXXXX"));
-    if (!staging.isValid()) return fail(QStringLiteral("no room to unpack the update"));
-    if (const QString error = unpack(archive, staging.path()); !error.isEmpty()) return fail(error);
     const QFileInfo program(staging.path() + u'/' + programInTree);
     if (!program.isFile() || !program.isExecutable() || program.isSymLink())
         return fail(QStringLiteral("the update holds no program"));

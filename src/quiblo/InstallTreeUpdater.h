@@ -14,6 +14,8 @@
 #include <optional>
 
 class QNetworkAccessManager;
+class QTemporaryDir;
+class QThread;
 class WebsiteRequest;
 
 // Updates a per-user installation: $XDG_DATA_HOME/quiblo-vazud/ holding builds/<version>-<build>/
@@ -72,6 +74,7 @@ private:
     void stop();
     void downloaded(const QByteArray& archive);
     void install(const QByteArray& archive, const QByteArray& signatureText);
+    void switchTo(QTemporaryDir& staging);
     void askToQuit();
 
     UpdaterDriver& m_driver;
@@ -83,4 +86,5 @@ private:
     QPointer<WebsiteRequest> m_request;
     qint64 m_received = 0;
     std::unique_ptr<Clock::Wait> m_quitWait;
+    QThread* m_worker = nullptr;
 };
