@@ -1,4 +1,5 @@
 #include "AppDelegate.h"
+#include "AppVariant.h"
 
 #include <QApplication>
 #include <QQuickWindow>
@@ -7,6 +8,8 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <unistd.h>
@@ -34,6 +37,13 @@ void handleTermination(void (*handler)(int)) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Tells which build this is, without a display; the installer and the updater's tests read it.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("%s %s (%lld)\n", AppVariant::name().toUtf8().constData(),
+                    AppVariant::version().toUtf8().constData(), static_cast<long long>(AppVariant::build()));
+        return 0;
+    }
+
     // The only Qt Quick surface is the small capsule. A GPU driver would stay resident for the rest of
     // the run (about 90 MB with Mesa) to draw a few bars; the software renderer costs a fraction of
     // that. QT_QUICK_BACKEND still chooses otherwise.

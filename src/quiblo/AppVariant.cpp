@@ -2,6 +2,9 @@
 
 #include "PreferencesStore.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include <limits>
 
 namespace AppVariant {
@@ -23,12 +26,20 @@ QString version() {
 }
 
 qint64 build() {
+    static const qint64 number = [] {
+        // An installed tree names its build in share/quiblo-vazud/build, so that one compiled program
+        // can be published as several builds; anything else reports the build setting.
+        QFile installed(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() +
+                        QStringLiteral("/../share/quiblo-vazud/build"));
+        if (installed.open(QIODevice::ReadOnly))
+            if (const qint64 n = buildNumber(QString::fromUtf8(installed.read(64)).trimmed())) return n;
 #ifdef VAZUD_BUILD_NUMBER
-    static const qint64 number = buildNumber(QStringLiteral(VAZUD_BUILD_NUMBER));
-    return number;
+        return buildNumber(QStringLiteral(VAZUD_BUILD_NUMBER));
 #else
-    return 0;
+        return qint64(0);
 #endif
+    }();
+    return number;
 }
 
 qint64 buildNumber(const QString& text) {
