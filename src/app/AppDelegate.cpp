@@ -2,10 +2,13 @@
 
 #include "AccentColors.h"
 #include "Accessibility.h"
+#include "AppVariant.h"
 #include "AppearanceModel.h"
 #include "AudioRecorder.h"
 #include "DictationController.h"
 #include "HotkeyMonitor.h"
+#include "InstallCount.h"
+#include "InstallTreeUpdater.h"
 #include "KeyModel.h"
 #include "KeychainStore.h"
 #include "NetworkThread.h"
@@ -14,10 +17,20 @@
 #include "Permissions.h"
 #include "PortalDesktopAppearance.h"
 #include "Preferences.h"
+#include "Review.h"
+#include "SelfUpdate.h"
+#include "SettingsSync.h"
+#include "SystemVersion.h"
+#include "UpdateAlerts.h"
+#include "Updates.h"
 #include "VoiceSettings.h"
+#include "VoiceSettingsSync.h"
+#include "Website.h"
 #include "WindowSystem.h"
 
+#include <QApplication>
 #include <QDBusConnection>
+#include <QDesktopServices>
 #include <QProcessEnvironment>
 
 AppDelegate::AppDelegate(const QStringList& arguments, QObject* parent)
@@ -41,9 +54,35 @@ AppDelegate::AppDelegate(const QStringList& arguments, QObject* parent)
         *preferences, keyModel->store(), *permissions, *windows, *accessibility, *openAI, *network,
         Clock::system(), &hotkeys->tracker(), [] { return std::make_unique<AudioRecorder>(); }});
     DictationController::setShared(dictation.get());
+
+    // The maker's website: one origin for the whole run; an offline run never reports or checks by
+    // itself.
+    const QUrl website = Website::base(QProcessEnvironment::systemEnvironment());
+    const bool offline = AppVariant::isOffline(*preferences);
+    const auto openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    selfUpdate = std::make_unique<SelfUpdate>(
+        [this, arguments](UpdaterDriver& driver) {
+            auto updater = std::make_unique<InstallTreeUpdater>(
+                driver, http, Clock::system(), InstallTreeUpdater::forThisProcess(arguments));
+            QObject::connect(updater.get(), &InstallTreeUpdater::quitRequested, qApp, &QCoreApplication::quit,
+                             Qt::QueuedConnection);
+            return updater;
+        },
+        openURL, website.host());
+    updateAlerts = std::make_unique<UpdateAlertDialogs>(
+        website, [this](const UpdateManifest& manifest) { selfUpdate->install(manifest); }, openURL);
+    updates = std::make_unique<Updates>(*preferences, Clock::system(), http, website, offline,
+                                        AppVariant::build(), SystemVersion::libc(), *updateAlerts);
+    Updates::setShared(updates.get());
+    installCount = std::make_unique<InstallCount>(*preferences, Clock::system(), http, website, !offline);
+    review = std::make_unique<Review>(*preferences, Clock::system(), http, website);
+    settingsSync = std::make_unique<SettingsSync>(*preferences, Clock::system());
+    SettingsSync::setShared(settingsSync.get());
 }
 
 AppDelegate::~AppDelegate() {
+    SettingsSync::setShared(nullptr);
+    Updates::setShared(nullptr);
     DictationController::setShared(nullptr);
     KeyModel::setShared(nullptr);
 }
@@ -56,6 +95,17 @@ void AppDelegate::launch() {
     QObject::connect(appearance.get(), &AppearanceModel::darkChanged, this, &AppDelegate::applyAppearance);
     QObject::connect(appearance.get(), &AppearanceModel::reduceMotionChanged, this,
                      &AppDelegate::applyAppearance);
+
+    updates->start();
+    installCount->start();
+    VoiceSettingsSync::Targets synced{[this](Appearance value) { appearance->apply(value); },
+                                      [this](const VoiceSettings& settings) { hotkeys->apply(settings); },
+                                      [this] { updates->reloadSettings(); }};
+    QString shortName = AppVariant::name();
+    if (shortName.startsWith(QLatin1String("Quiblo "))) shortName.remove(0, 7);
+    settingsSync->start({QStringLiteral("voice"), shortName, AppVariant::version(),
+                         VoiceSettingsSync::settings(*preferences, preferredLanguages()),
+                         [this, synced] { VoiceSettingsSync::apply(*preferences, synced); }});
 
     hotkeys->apply(VoiceSettings::read(*preferences));
     DictationController* controller = dictation.get();

@@ -11,12 +11,18 @@ class AppearanceModel;
 class DesktopAppearance;
 class DictationController;
 class HotkeyMonitor;
+class InstallCount;
 class KeyModel;
 class KeychainStore;
 class NetworkThread;
 class OpenAIClient;
 class Permissions;
 class Preferences;
+class Review;
+class SelfUpdate;
+class SettingsSync;
+class UpdateAlertDialogs;
+class Updates;
 class WindowSystem;
 
 // The composition root: builds the process-wide instances once, hands each its collaborators, and
@@ -47,4 +53,10 @@ private:
     std::unique_ptr<AppearanceModel> appearance;
     std::unique_ptr<HotkeyMonitor> hotkeys;
     std::unique_ptr<DictationController> dictation;
+    std::unique_ptr<SelfUpdate> selfUpdate;
+    std::unique_ptr<UpdateAlertDialogs> updateAlerts;
+    std::unique_ptr<Updates> updates;
+    std::unique_ptr<InstallCount> installCount;
+    std::unique_ptr<Review> review;
+    std::unique_ptr<SettingsSync> settingsSync;
 };
