@@ -52,6 +52,12 @@ QList<Component> makeComponents() {
                   "GNU Lesser General Public License v2.1", "https://gitlab.gnome.org/GNOME/at-spi2-core"),
         component("libarchive", localized("Acknowledgements_Purpose_libarchive", "Unpacking updates", note),
                   "BSD 2-Clause License", "https://www.libarchive.org/"),
+        component("D-Bus",
+                  localized("Acknowledgements_Purpose_D-Bus", "Talking to the desktop's services", note),
+                  "Academic Free License 2.1 or GNU General Public License v2",
+                  "https://www.freedesktop.org/wiki/Software/dbus/"),
+        component("libglvnd", localized("Acknowledgements_Purpose_libglvnd", "Drawing the capsule", note),
+                  "MIT License", "https://gitlab.freedesktop.org/glvnd/libglvnd"),
     };
 }
 
@@ -64,7 +70,8 @@ const std::pair<const char*, const char*> kLibraries[] = {
     {"libsecret-1", "libsecret"}, {"libglib-2.0", "GLib"},   {"libgobject-2.0", "GLib"},
     {"libgio-2.0", "GLib"},       {"libX11", "libX11"},      {"libXi", "libXi"},
     {"libXtst", "libXtst"},       {"libevdev", "libevdev"},  {"libatspi", "AT-SPI"},
-    {"libarchive", "libarchive"},
+    {"libarchive", "libarchive"}, {"libdbus-1", "D-Bus"},    {"libGLX", "libglvnd"},
+    {"libOpenGL", "libglvnd"},    {"libGL", "libglvnd"},     {"libEGL", "libglvnd"},
 };
 
 } // namespace

@@ -25,10 +25,11 @@ QStringList neededLibraries(const QString& executable) {
     return libraries;
 }
 
-// The C and C++ runtime come with every Linux system and need no acknowledgement.
+// The C and C++ runtime come with every Linux system and need no acknowledgement; the sanitizer
+// runtimes are only in test builds.
 bool isSystemRuntime(const QString& soname) {
     static const QRegularExpression runtime(QStringLiteral(
-        R"(^(libc|libm|libstdc\+\+|libgcc_s|libpthread|libdl|librt|ld-linux[^.]*)\.so(\.|$))"));
+        R"(^(libc|libm|libstdc\+\+|libgcc_s|libpthread|libdl|librt|ld-linux[^.]*|libasan|libubsan)\.so(\.|$))"));
     return runtime.match(soname).hasMatch();
 }
 
