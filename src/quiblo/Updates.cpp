@@ -6,7 +6,6 @@
 #include "Website.h"
 #include "WebsiteRequest.h"
 
-#include <QTimer>
 
 using namespace std::chrono_literals;
 

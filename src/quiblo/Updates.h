@@ -39,7 +39,7 @@ public:
     };
 
     // `runningBuild` and `system` (the C library's version) decide what counts as newer. When
-    // `isOffline`, no request is ever made.
+    // `isOffline`, nothing is checked on a schedule; a check the user asks for still goes out.
     Updates(PreferencesStore& preferences, Clock& clock, QNetworkAccessManager& http, QUrl websiteBase,
             bool isOffline, qint64 runningBuild, std::array<int, 3> system, UpdateAlerts& alerts,
             QObject* parent = nullptr);
