@@ -6,7 +6,6 @@
 #include "Website.h"
 #include "WebsiteRequest.h"
 
-
 using namespace std::chrono_literals;
 
 namespace {
