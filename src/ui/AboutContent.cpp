@@ -98,19 +98,19 @@ QString AboutContent::settingsTitle() {
 }
 
 QString AboutContent::acknowledgementsTitle() {
-    return AboutLinks::title(Link::acknowledgements, QUrl());
+    return AboutLinks::title(Link::Acknowledgements, QUrl());
 }
 
 QList<Link> AboutContent::windowLinkList() const {
-    QList<Link> links{Link::home, Link::whatsNew, Link::help, Link::support};
-    if (m_canReview) links.append(Link::review);
+    QList<Link> links{Link::Home, Link::WhatsNew, Link::Help, Link::Support};
+    if (m_canReview) links.append(Link::Review);
     return links;
 }
 
 QVariantList AboutContent::windowLinks() const {
     QVariantList list;
     for (const Link link : windowLinkList()) {
-        const bool isReview = link == Link::review;
+        const bool isReview = link == Link::Review;
         const QString title = isReview ? localized("Write a Review", "Write a Review",
                                                    "About window: button that opens the review window")
                                        : AboutLinks::title(link, m_actions.websiteBase);

@@ -11,8 +11,8 @@
 namespace AboutLinks {
 Q_NAMESPACE
 
-// In the order the settings page lists them.
-enum class Link { home, whatsNew, support, review, coffee, help, acknowledgements };
+// In the order the settings page lists them. Capitalised, as QML reads only such enum values.
+enum class Link { Home, WhatsNew, Support, Review, Coffee, Help, Acknowledgements };
 Q_ENUM_NS(Link)
 
 // Where the links lead: pages of the maker's website in the interface language, or windows of the app.
@@ -25,9 +25,9 @@ struct Actions {
     std::function<void()> showSettings;
 };
 
-// Every link in order, without `review` when this installation cannot review (any more).
+// Every link in order, without `Review` when this installation cannot review (any more).
 QList<Link> shown(bool canReview);
-// `home` is the website's host name, shown as it is.
+// `Home` is the website's host name, shown as it is.
 QString title(Link link, const QUrl& websiteBase);
 // "arrow.up.right" for a link to a web page; empty for one that opens a window of the app.
 QString symbol(Link link);

@@ -18,30 +18,38 @@ QString keyNote() {
 } // namespace
 
 OpenAISettings::OpenAISettings(KeyModel& model, OpenAIClient& client, OpenURL openURL, QObject* parent)
-    : QObject(parent), m_model(model), m_client(client), m_openURL(std::move(openURL)) {
+    : QObject(parent), m_model(model), m_client(client), m_openURL(std::move(openURL)),
+      m_shownKeySub(keySub()), m_shownCanSave(canSave()), m_shownCanTest(canTest()) {
     connect(&m_model, &KeyModel::hasKeyChanged, this, [this] {
-        update([] {});
+        refresh();
         emit hasKeyChanged();
     });
     connect(&m_model, &KeyModel::maskedKeyChanged, this, [this] {
-        update([] {});
+        refresh();
         emit maskedKeyChanged();
     });
 }
 
-template <typename Change> void OpenAISettings::update(Change change) {
-    const QString keySubBefore = keySub();
-    const bool canSaveBefore = canSave();
-    const bool canTestBefore = canTest();
-    change();
-    if (keySub() != keySubBefore) emit keySubChanged();
-    if (canSave() != canSaveBefore) emit canSaveChanged();
-    if (canTest() != canTestBefore) emit canTestChanged();
+void OpenAISettings::refresh() {
+    // The values observers last heard of are kept, as the key model reports after it has changed.
+    if (const QString sub = keySub(); sub != m_shownKeySub) {
+        m_shownKeySub = sub;
+        emit keySubChanged();
+    }
+    if (canSave() != m_shownCanSave) {
+        m_shownCanSave = canSave();
+        emit canSaveChanged();
+    }
+    if (canTest() != m_shownCanTest) {
+        m_shownCanTest = canTest();
+        emit canTestChanged();
+    }
 }
 
 void OpenAISettings::setEntry(const QString& entry) {
     if (entry == m_entry) return;
-    update([&] { m_entry = entry; });
+    m_entry = entry;
+    refresh();
     emit entryChanged();
 }
 
@@ -145,14 +153,16 @@ void OpenAISettings::test() {
     }
     if (candidate.isEmpty()) return;
 
-    update([this] { m_testing = true; });
+    m_testing = true;
+    refresh();
     emit testingChanged();
     showResult(localized("Settings_KeyTesting", "Testing the key with OpenAI…",
                          "Settings › OpenAI: while the key test runs"),
                false);
     // Tied to this page: a page closed during the test never hears the answer.
     m_client.testKey(candidate, this, [this](std::optional<OpenAIProblem> problem) {
-        update([this] { m_testing = false; });
+        m_testing = false;
+        refresh();
         emit testingChanged();
         if (problem)
             showResult(problem->message(), true);

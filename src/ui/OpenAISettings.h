@@ -80,8 +80,8 @@ signals:
     void canTestChanged();
 
 private:
-    // Runs `change` and tells observers which of the derived values it changed.
-    template <typename Change> void update(Change change);
+    // Tells observers which of the derived values changed.
+    void refresh();
     void showResult(const QString& text, bool isProblem);
 
     KeyModel& m_model;
@@ -91,4 +91,7 @@ private:
     bool m_testing = false;
     QString m_result;
     bool m_resultIsProblem = false;
+    QString m_shownKeySub;
+    bool m_shownCanSave;
+    bool m_shownCanTest;
 };
