@@ -86,7 +86,8 @@ QString AboutContent::legal() {
 }
 
 QString AboutContent::windowTitle() const {
-    return localized("About %1", "About %1", "app menu item and window title; %1 is the app's name").arg(name());
+    return localized("About %1", "About %1", "app menu item and window title; %1 is the app's name")
+        .arg(name());
 }
 
 QString AboutContent::familyLine() {

@@ -7,8 +7,8 @@
 namespace AboutLinks {
 
 QList<Link> shown(bool canReview) {
-    QList<Link> links{Link::Home, Link::WhatsNew, Link::Support, Link::Review,
-                      Link::Coffee, Link::Help, Link::Acknowledgements};
+    QList<Link> links{Link::Home,   Link::WhatsNew, Link::Support,         Link::Review,
+                      Link::Coffee, Link::Help,     Link::Acknowledgements};
     if (!canReview) links.removeOne(Link::Review);
     return links;
 }
@@ -29,8 +29,9 @@ QString title(Link link, const QUrl& websiteBase) {
     case Link::Help:
         return localized("Help", "Help", note);
     case Link::Acknowledgements:
-        return localized("Acknowledgements", "Acknowledgements",
-                         "About button and window title; the open source software in the app and its licenses");
+        return localized(
+            "Acknowledgements", "Acknowledgements",
+            "About button and window title; the open source software in the app and its licenses");
     }
     return QString();
 }
@@ -44,7 +45,9 @@ void activate(Link link, const Actions& actions) {
     const auto open = [&](const QUrl& url) {
         if (actions.openURL) actions.openURL(url);
     };
-    const auto page = [&](Website::Page page) { open(Website::url(page, actions.language, actions.websiteBase)); };
+    const auto page = [&](Website::Page page) {
+        open(Website::url(page, actions.language, actions.websiteBase));
+    };
     switch (link) {
     case Link::Home:
         return page(Website::Page::home);

@@ -13,7 +13,8 @@ int AcknowledgementsModel::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant AcknowledgementsModel::data(const QModelIndex& index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return QVariant();
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return QVariant();
     const Acknowledgements::Component& component = m_components[index.row()];
     const bool isShown = !m_shown.isEmpty() && component.name == m_shown;
     switch (role) {
@@ -49,9 +50,10 @@ QHash<int, QByteArray> AcknowledgementsModel::roleNames() const {
 }
 
 QString AcknowledgementsModel::introduction() {
-    return localized("Quiblo Vazud includes this open source software. Thank you to everyone who works on it.",
-                     "Quiblo Vazud includes this open source software. Thank you to everyone who works on it.",
-                     "Acknowledgements: the introduction above the list");
+    return localized(
+        "Quiblo Vazud includes this open source software. Thank you to everyone who works on it.",
+        "Quiblo Vazud includes this open source software. Thank you to everyone who works on it.",
+        "Acknowledgements: the introduction above the list");
 }
 
 QString AcknowledgementsModel::websiteTitle() {

@@ -34,9 +34,9 @@ public:
 
     using OpenURL = std::function<void(const QUrl&)>;
 
-    explicit AcknowledgementsModel(OpenURL openURL,
-                                   QList<Acknowledgements::Component> components = Acknowledgements::components(),
-                                   QObject* parent = nullptr);
+    explicit AcknowledgementsModel(
+        OpenURL openURL, QList<Acknowledgements::Component> components = Acknowledgements::components(),
+        QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -7,8 +7,9 @@
 
 #include <utility>
 
-InstallCountSettingsSection::InstallCountSettingsSection(InstallCount& count, Clock& clock, const QString& language,
-                                                         Copy copyText, OpenURL openURL, QObject* parent)
+InstallCountSettingsSection::InstallCountSettingsSection(InstallCount& count, Clock& clock,
+                                                         const QString& language, Copy copyText,
+                                                         OpenURL openURL, QObject* parent)
     : QObject(parent), m_count(count), m_clock(clock), m_language(language), m_copyText(std::move(copyText)),
       m_openURL(std::move(openURL)) {
     connect(&m_count, &InstallCount::isOnChanged, this, [this] {
@@ -35,8 +36,9 @@ QString InstallCountSettingsSection::host() const {
 
 QString InstallCountSettingsSection::copyTitle() const {
     if (m_isCopied)
-        return localized("Copied", "Copied",
-                         "Settings › General: the Copy button for the installation ID, for a moment after copying");
+        return localized(
+            "Copied", "Copied",
+            "Settings › General: the Copy button for the installation ID, for a moment after copying");
     return localized("Copy", "Copy", "Settings › General: copies the installation ID");
 }
 

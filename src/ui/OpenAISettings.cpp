@@ -98,7 +98,8 @@ QString OpenAISettings::removeTitle() {
 }
 
 QString OpenAISettings::testTitle() {
-    return localized("Settings_TestKey", "Test Key", "Settings › OpenAI: button that tries the key with OpenAI");
+    return localized("Settings_TestKey", "Test Key",
+                     "Settings › OpenAI: button that tries the key with OpenAI");
 }
 
 QString OpenAISettings::saveTitle() {
@@ -140,7 +141,8 @@ void OpenAISettings::save() {
         return;
     }
     setEntry(QString());
-    showResult(localized("Settings_KeySaved", "Key saved.", "Settings › OpenAI: after saving the key"), false);
+    showResult(localized("Settings_KeySaved", "Key saved.", "Settings › OpenAI: after saving the key"),
+               false);
 }
 
 void OpenAISettings::test() {

@@ -10,10 +10,11 @@ QString PrivacySettings::sentTitle() {
 }
 
 QString PrivacySettings::sentText() {
-    return localized("Privacy_Sent",
-                     "Only the audio recorded while a shortcut is active, sent directly to OpenAI with your API "
-                     "key to turn it into text. When you translate, also that text, to translate it.",
-                     "Settings › Privacy: under What is sent");
+    return localized(
+        "Privacy_Sent",
+        "Only the audio recorded while a shortcut is active, sent directly to OpenAI with your API "
+        "key to turn it into text. When you translate, also that text, to translate it.",
+        "Settings › Privacy: under What is sent");
 }
 
 QString PrivacySettings::keptTitle() {

@@ -49,7 +49,8 @@ void TranslateSettings::setCurrentIndex(int index) {
 }
 
 QString TranslateSettings::title() {
-    return localized("Settings_TranslateInto", "Translate into", "Settings › Translate: the target language row");
+    return localized("Settings_TranslateInto", "Translate into",
+                     "Settings › Translate: the target language row");
 }
 
 QString TranslateSettings::intoNote() {

@@ -25,7 +25,9 @@ protected:
         options.key = goodKey;
         return options;
     }
-    std::unique_ptr<OpenAISettings> makePage() { return std::make_unique<OpenAISettings>(model, client, nullptr); }
+    std::unique_ptr<OpenAISettings> makePage() {
+        return std::make_unique<OpenAISettings>(model, client, nullptr);
+    }
     static bool finished(const OpenAISettings& page) {
         return QTest::qWaitFor([&] { return !page.testing(); }, 20000);
     }

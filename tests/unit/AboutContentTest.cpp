@@ -21,8 +21,8 @@ QStringList titles(const QVariantList& links) {
 }
 
 TEST(AboutLinks, ReviewIsLeftOutOnceTheInstallationHasReviewed) {
-    const QList<Link> all{Link::Home, Link::WhatsNew, Link::Support, Link::Review,
-                          Link::Coffee, Link::Help, Link::Acknowledgements};
+    const QList<Link> all{Link::Home,   Link::WhatsNew, Link::Support,         Link::Review,
+                          Link::Coffee, Link::Help,     Link::Acknowledgements};
     EXPECT_EQ(AboutLinks::shown(true), all);
     QList<Link> withoutReview = all;
     withoutReview.removeAt(3);
@@ -88,13 +88,18 @@ TEST(AboutContent, NameDropsTheFamilyName) {
 TEST(AboutContent, ReviewLinksFollowWhetherTheInstallationMayReview) {
     QList<QUrl> opened;
     QStringList windows;
-    AboutContent content({base, QString(), [&](const QUrl& url) { opened.append(url); },
-                          [&] { windows.append(QStringLiteral("review")); }, {}, {}},
+    AboutContent content({base,
+                          QString(),
+                          [&](const QUrl& url) { opened.append(url); },
+                          [&] { windows.append(QStringLiteral("review")); },
+                          {},
+                          {}},
                          true);
     EXPECT_EQ(content.links().size(), 7);
-    EXPECT_EQ(titles(content.windowLinks()),
-              (QStringList{QStringLiteral("quiblo.example"), QStringLiteral("What's New"), QStringLiteral("Help"),
-                           QStringLiteral("Support"), QStringLiteral("Write a Review")}));
+    EXPECT_EQ(
+        titles(content.windowLinks()),
+        (QStringList{QStringLiteral("quiblo.example"), QStringLiteral("What's New"), QStringLiteral("Help"),
+                     QStringLiteral("Support"), QStringLiteral("Write a Review")}));
     EXPECT_TRUE(content.windowLinks().last().toMap().value(QStringLiteral("isButton")).toBool());
     content.activateWindowLink(4);
     EXPECT_EQ(windows, QStringList{QStringLiteral("review")});
@@ -103,9 +108,9 @@ TEST(AboutContent, ReviewLinksFollowWhetherTheInstallationMayReview) {
     content.setCanReview(false);
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(titles(content.links()),
-              (QStringList{QStringLiteral("quiblo.example"), QStringLiteral("What's New"), QStringLiteral("Support"),
-                           QStringLiteral("Buy Me a Coffee…"), QStringLiteral("Help"),
-                           QStringLiteral("Acknowledgements")}));
+              (QStringList{QStringLiteral("quiblo.example"), QStringLiteral("What's New"),
+                           QStringLiteral("Support"), QStringLiteral("Buy Me a Coffee…"),
+                           QStringLiteral("Help"), QStringLiteral("Acknowledgements")}));
     EXPECT_EQ(content.windowLinks().size(), 4);
 
     // Indexes follow the list as shown: the fourth link is now the coffee page.

@@ -22,7 +22,8 @@ TEST(AcknowledgementsModel, AtMostOneLicenceIsOpenAndPressingAgainClosesIt) {
     EXPECT_EQ(model.shown(), first);
     EXPECT_EQ(role(model, 0, AcknowledgementsModel::ButtonTitleRole), QStringLiteral("Hide License"));
     EXPECT_EQ(role(model, 1, AcknowledgementsModel::ButtonTitleRole), QStringLiteral("Show License"));
-    EXPECT_EQ(role(model, 0, AcknowledgementsModel::LicenseTextRole), Acknowledgements::components()[0].text());
+    EXPECT_EQ(role(model, 0, AcknowledgementsModel::LicenseTextRole),
+              Acknowledgements::components()[0].text());
 
     model.toggle(1);
     EXPECT_EQ(model.shown(), role(model, 1, AcknowledgementsModel::NameRole));
@@ -39,9 +40,10 @@ TEST(AcknowledgementsModel, AtMostOneLicenceIsOpenAndPressingAgainClosesIt) {
 TEST(AcknowledgementsModel, AMissingLicenceFileShowsTheWebsiteAndTheLinkOpensIt) {
     const QUrl site(QStringLiteral("https://example.org/gone"));
     QList<QUrl> opened;
-    AcknowledgementsModel model([&](const QUrl& url) { opened.append(url); },
-                                {Component{QStringLiteral("Gone"), QStringLiteral("Nothing"),
-                                           QStringLiteral("MIT License"), site, QStringLiteral("NoSuchFile")}});
+    AcknowledgementsModel model(
+        [&](const QUrl& url) { opened.append(url); },
+        {Component{QStringLiteral("Gone"), QStringLiteral("Nothing"), QStringLiteral("MIT License"), site,
+                   QStringLiteral("NoSuchFile")}});
     model.toggle(0);
     EXPECT_EQ(role(model, 0, AcknowledgementsModel::LicenseTextRole), site.toString());
     model.openWebsite(0);

@@ -25,9 +25,7 @@ protected:
     InstallCount count{preferences, clock, http, base, true};
     QStringList copied;
     QList<QUrl> opened;
-    InstallCountSettingsSection section{count,
-                                        clock,
-                                        QStringLiteral("de"),
+    InstallCountSettingsSection section{count, clock, QStringLiteral("de"),
                                         [this](const QString& text) { copied.append(text); },
                                         [this](const QUrl& url) { opened.append(url); }};
 };
@@ -61,7 +59,8 @@ TEST_F(InstallCountSettingsSectionTest, TurningCountingOffAddsTheReviewNoteAndKe
     EXPECT_EQ(preferences.values.value(QStringLiteral("countInstallation")), false);
     EXPECT_EQ(notesChanged.count(), 1);
     ASSERT_EQ(section.notes().size(), 3);
-    EXPECT_EQ(section.notes()[2], QStringLiteral("Reviews on the website need Count this installation turned on."));
+    EXPECT_EQ(section.notes()[2],
+              QStringLiteral("Reviews on the website need Count this installation turned on."));
 
     section.copy();
     EXPECT_EQ(copied, QStringList{section.install()});

@@ -17,7 +17,8 @@ const QString goodKey = QStringLiteral("sk-proj-abcdefghijklmnopqrstuvwxyz0123")
 class OpenAISettingsTest : public testing::Test {
 protected:
     std::unique_ptr<OpenAISettings> makePage() {
-        return std::make_unique<OpenAISettings>(model(), client, [this](const QUrl& url) { opened.append(url); });
+        return std::make_unique<OpenAISettings>(model(), client,
+                                                [this](const QUrl& url) { opened.append(url); });
     }
     KeyModel& model() {
         if (!keyModel) keyModel = std::make_unique<KeyModel>(store);
@@ -34,7 +35,8 @@ protected:
 };
 
 TEST_F(OpenAISettingsTest, SaveStoresOnlyWhatLooksLikeAKey) {
-    const QString looksWrong = QStringLiteral("This doesn't look like an OpenAI API key. It starts with sk-.");
+    const QString looksWrong =
+        QStringLiteral("This doesn't look like an OpenAI API key. It starts with sk-.");
     struct Case {
         QString entry;
         QString result;
@@ -67,7 +69,8 @@ TEST_F(OpenAISettingsTest, SaveStoresOnlyWhatLooksLikeAKey) {
 
 TEST_F(OpenAISettingsTest, AfterSavingTheRowShowsTheMaskedKeyAndRemoveIsEnabled) {
     auto page = makePage();
-    EXPECT_EQ(page->keySub(), QStringLiteral("No key saved yet. Kept in your desktop keyring on this computer."));
+    EXPECT_EQ(page->keySub(),
+              QStringLiteral("No key saved yet. Kept in your desktop keyring on this computer."));
     EXPECT_FALSE(page->canRemove());
     QSignalSpy keySub(page.get(), &OpenAISettings::keySubChanged);
     QSignalSpy canRemove(page.get(), &OpenAISettings::hasKeyChanged);
@@ -91,7 +94,8 @@ TEST_F(OpenAISettingsTest, AKeyringThatRefusesTheKeySaysWhyAndKeepsTheEntry) {
     auto page = makePage();
     page->setEntry(goodKey);
     page->save();
-    EXPECT_EQ(page->result(), QStringLiteral("The key couldn't be saved: The keyring refused it (error -2)."));
+    EXPECT_EQ(page->result(),
+              QStringLiteral("The key couldn't be saved: The keyring refused it (error -2)."));
     EXPECT_TRUE(page->resultIsProblem());
     EXPECT_EQ(page->entry(), goodKey);
     EXPECT_FALSE(page->hasKey());

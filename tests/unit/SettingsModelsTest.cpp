@@ -22,10 +22,11 @@ TEST(SettingsModels, QmlReadsTheEnumsByNameAndCannotCreateTheModels) {
     EXPECT_EQ(object->property("review").toInt(), int(AboutLinks::Link::Review));
     EXPECT_EQ(object->property("name").toInt(), int(AcknowledgementsModel::NameRole));
 
-    for (const char* type : {"OpenAISettings", "TranslateSettings", "PrivacySettings", "InstallCountSettingsSection",
-                             "AboutContent", "AcknowledgementsModel"}) {
+    for (const char* type : {"OpenAISettings", "TranslateSettings", "PrivacySettings",
+                             "InstallCountSettingsSection", "AboutContent", "AcknowledgementsModel"}) {
         QQmlComponent creates(&engine);
-        creates.setData(QByteArray("import Vazud 1.0\n") + type + " {}", QUrl(QStringLiteral("qrc:/creates.qml")));
+        creates.setData(QByteArray("import Vazud 1.0\n") + type + " {}",
+                        QUrl(QStringLiteral("qrc:/creates.qml")));
         std::unique_ptr<QObject> made(creates.create());
         EXPECT_FALSE(made) << type;
         EXPECT_TRUE(creates.errorString().contains(QStringLiteral("made by the app"))) << type;
@@ -35,7 +36,8 @@ TEST(SettingsModels, QmlReadsTheEnumsByNameAndCannotCreateTheModels) {
 TEST(PrivacySettings, NamesTheMakersWebsiteByItsHost) {
     const PrivacySettings page(QUrl(QStringLiteral("https://quiblo.example")));
     EXPECT_EQ(page.websiteTitle(), QStringLiteral("quiblo.example"));
-    EXPECT_EQ(page.websiteText(), QStringLiteral("Your audio, your words and your API key never go to quiblo.example."));
+    EXPECT_EQ(page.websiteText(),
+              QStringLiteral("Your audio, your words and your API key never go to quiblo.example."));
     EXPECT_TRUE(page.keptText().contains(QStringLiteral("keyring")));
 }
 
