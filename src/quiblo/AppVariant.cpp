@@ -42,6 +42,14 @@ qint64 build() {
     return number;
 }
 
+QString copyright() {
+#ifdef VAZUD_COPYRIGHT
+    return QString::fromUtf8(VAZUD_COPYRIGHT);
+#else
+    return QString();
+#endif
+}
+
 qint64 buildNumber(const QString& text) {
     qsizetype i = 0;
     bool negative = false;

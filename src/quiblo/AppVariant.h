@@ -5,8 +5,9 @@
 
 class PreferencesStore;
 
-// The app's identity and the switches that change a whole run. Name, version and build number are
-// settings of the build (VAZUD_DISPLAY_NAME, the project version, VAZUD_BUILD_NUMBER).
+// The app's identity and the switches that change a whole run. Name, version, build number and rights
+// notice are settings of the build (VAZUD_DISPLAY_NAME, the project version, VAZUD_BUILD_NUMBER,
+// VAZUD_COPYRIGHT).
 namespace AppVariant {
 
 // "Quiblo Vazud" unless the build names the app otherwise.
@@ -15,6 +16,8 @@ QString name();
 QString version();
 // The build number; 0 when the build set none or an invalid one.
 qint64 build();
+// The rights notice under the About views (VAZUD_COPYRIGHT); may be empty.
+QString copyright();
 
 // A decimal integer with an optional leading sign, digits only, that fits 64 bits; 0 for anything else.
 qint64 buildNumber(const QString& text);

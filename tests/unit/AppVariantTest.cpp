@@ -33,6 +33,7 @@ TEST(AppVariant, BuildNumberIsADecimalIntegerOrZero) {
 TEST(AppVariant, IdentityComesFromTheBuild) {
     EXPECT_EQ(AppVariant::name(), "Quiblo Vazud");
     EXPECT_FALSE(AppVariant::version().isEmpty());
+    EXPECT_TRUE(AppVariant::copyright().contains(QStringLiteral("Quiblo")));
 }
 
 TEST(AppVariant, OfflineValueReadsLikeABoolean) {
