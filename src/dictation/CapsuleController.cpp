@@ -36,7 +36,7 @@ public:
 };
 
 QUrl iconSource(const QString& name) {
-    const QString resource = QStringLiteral(":/icons/%1.png").arg(name);
+    const QString resource = QStringLiteral(":/icons/%1.svg").arg(name);
     if (QFile::exists(resource)) return QUrl(QStringLiteral("qrc") + resource);
     if (!QGuiApplication::windowIcon().isNull()) return QUrl(QStringLiteral("image://appicon/") + name);
     return QUrl();
