@@ -1,12 +1,13 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Vazud
 
 // The floating capsule: a pill with the icon and the level bars while listening, a card with the
 // words, or an error card with its buttons.
 Item {
     id: root
 
-    required property QtObject capsule
+    required property CapsuleModel capsule
     // The controller: style values, read weakly (null once it is gone).
     property QtObject controller: null
 
@@ -26,9 +27,8 @@ Item {
     readonly property bool dark: controller ? controller.dark : false
     readonly property bool reduceMotion: controller ? controller.reduceMotion : false
 
-    // The order of CapsuleModel::Phase: hidden, listening, finishing, error.
-    readonly property bool finishing: capsule.phase === 2
-    readonly property bool isError: capsule.phase === 3
+    readonly property bool finishing: capsule.phase === CapsuleModel.Phase.finishing
+    readonly property bool isError: capsule.phase === CapsuleModel.Phase.error
     readonly property bool isCard: capsule.isCard
 
     // The height the panel needs at its width. Summed from the parts rather than read from the

@@ -2,6 +2,7 @@
 #include "AppVariant.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QQuickWindow>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -52,6 +53,9 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quiblo Vazud"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quiblo-vazud.svg")));
+    // The installed desktop entry's name, by which desktops group the app's windows under its icon.
+    QApplication::setDesktopFileName(QStringLiteral("quiblo-vazud"));
     // A tray utility: closing the settings or About window never quits.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -35,8 +35,18 @@ public:
     }
 };
 
+// The view compares the model's phase by name, so QML has to know the type.
+void registerModelType() {
+    static const bool registered = [] {
+        qmlRegisterUncreatableType<CapsuleModel>("Vazud", 1, 0, "CapsuleModel",
+                                                 QStringLiteral("The capsule controller owns the model."));
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
 QUrl iconSource(const QString& name) {
-    const QString resource = QStringLiteral(":/icons/%1.png").arg(name);
+    const QString resource = QStringLiteral(":/icons/%1.svg").arg(name);
     if (QFile::exists(resource)) return QUrl(QStringLiteral("qrc") + resource);
     if (!QGuiApplication::windowIcon().isNull()) return QUrl(QStringLiteral("image://appicon/") + name);
     return QUrl();
@@ -49,6 +59,7 @@ CapsuleController::CapsuleController(QObject* parent) : QObject(parent) {}
 CapsuleController::~CapsuleController() = default;
 
 std::unique_ptr<QQuickView> CapsuleController::makeView() {
+    registerModelType();
     auto view = std::make_unique<QQuickView>();
     Qt::WindowFlags flags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                             Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint |
