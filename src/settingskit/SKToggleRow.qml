@@ -11,7 +11,6 @@ SKRow {
     SKSwitch {
         title: row.title
         checked: row.checked
-        enabled: row.enabled
         Accessible.description: row.sub
         onToggled: on => row.toggled(on)
     }
