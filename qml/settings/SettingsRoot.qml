@@ -122,8 +122,9 @@ Rectangle {
             anchors.rightMargin: 14
             anchors.verticalCenter: parent.verticalCenter
             text: root.settings.closeText
-            Accessible.name: text
             onClicked: root.closeRequested()
+            // Qt 6.4's Button does not click on the accessibility press action by itself.
+            Accessible.onPressAction: root.closeRequested()
         }
     }
 
