@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QNetworkAccessManager>
-#include <QQmlEngine>
 #include <QObject>
+#include <QQmlEngine>
 #include <QStringList>
 
 #include <memory>

@@ -9,14 +9,16 @@ namespace SettingsSections {
 QString title(SettingsSection section) {
     switch (section) {
     case SettingsSection::general:
-        return localized("Settings_TabGeneral", "General", "Settings sidebar and header: the general section");
+        return localized("Settings_TabGeneral", "General",
+                         "Settings sidebar and header: the general section");
     case SettingsSection::translate:
         return localized("Settings_TabTranslate", "Translate",
                          "Settings sidebar and header: the translation section");
     case SettingsSection::openAI:
         return localized("Settings_TabOpenAI", "OpenAI", "Settings sidebar and header: the API key section");
     case SettingsSection::privacy:
-        return localized("Settings_TabPrivacy", "Privacy", "Settings sidebar and header: the privacy section");
+        return localized("Settings_TabPrivacy", "Privacy",
+                         "Settings sidebar and header: the privacy section");
     case SettingsSection::about:
         return localized("Settings_TabAbout", "About", "Settings sidebar and header: the about section");
     }

@@ -114,7 +114,8 @@ void SettingsWindow::makeWindow() {
         connect(root, SIGNAL(closeRequested()), this, SLOT(requestClose()), Qt::QueuedConnection);
 
     QList<QRect> screens;
-    for (const QScreen* screen : QGuiApplication::screens()) screens.append(screen->availableGeometry());
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
     const QScreen* pointerScreen = QGuiApplication::screenAt(QCursor::pos());
     if (!pointerScreen) pointerScreen = QGuiApplication::primaryScreen();
     const QRect pointerArea = pointerScreen ? pointerScreen->availableGeometry() : QRect();
@@ -123,10 +124,11 @@ void SettingsWindow::makeWindow() {
     m_view->installEventFilter(this);
 }
 
-QRect SettingsWindow::initialFrame(const QString& saved, const QList<QRect>& screens, const QRect& pointerScreen) {
+QRect SettingsWindow::initialFrame(const QString& saved, const QList<QRect>& screens,
+                                   const QRect& pointerScreen) {
     if (const std::optional<QRect> frame = parseFrame(saved)) {
-        const bool onScreen =
-            std::any_of(screens.cbegin(), screens.cend(), [&](const QRect& s) { return s.intersects(*frame); });
+        const bool onScreen = std::any_of(screens.cbegin(), screens.cend(),
+                                          [&](const QRect& s) { return s.intersects(*frame); });
         if (onScreen) return QRect(frame->topLeft(), frame->size().expandedTo(minimumSize));
     }
     QRect centred(QPoint(), defaultSize);
@@ -136,11 +138,9 @@ QRect SettingsWindow::initialFrame(const QString& saved, const QList<QRect>& scr
 
 void SettingsWindow::saveFrame() {
     const QRect frame = m_view->geometry();
-    m_preferences.setValue(QString::fromLatin1(frameKey), QStringLiteral("%1,%2,%3,%4")
-                                                              .arg(frame.x())
-                                                              .arg(frame.y())
-                                                              .arg(frame.width())
-                                                              .arg(frame.height()));
+    m_preferences.setValue(
+        QString::fromLatin1(frameKey),
+        QStringLiteral("%1,%2,%3,%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height()));
 }
 
 void SettingsWindow::bringForward(const QByteArray& activationToken) {

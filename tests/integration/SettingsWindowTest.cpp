@@ -1,7 +1,7 @@
+#include "SettingsWindow.h"
 #include "AtspiTree.h"
 #include "ExternalKeyboard.h"
 #include "SettingsHost.h"
-#include "SettingsWindow.h"
 #include "TypingTarget.h"
 #include "X11Probe.h"
 
@@ -46,7 +46,8 @@ public:
     QSize minimumSize() const {
         XSizeHints hints{};
         long supplied = 0;
-        if (!XGetWMNormalHints(m_display, m_window, &hints, &supplied) || !(hints.flags & PMinSize)) return {};
+        if (!XGetWMNormalHints(m_display, m_window, &hints, &supplied) || !(hints.flags & PMinSize))
+            return {};
         return QSize(hints.min_width, hints.min_height);
     }
     // Asks for a new size or place as another client (a pager, a tiling script) would: the window
@@ -94,7 +95,8 @@ protected:
     }
     QStringList headings() const {
         QStringList names;
-        for (const Element& heading : AtspiTree::findAll(app, QStringLiteral("heading"))) names << heading.name();
+        for (const Element& heading : AtspiTree::findAll(app, QStringLiteral("heading")))
+            names << heading.name();
         return names;
     }
     // Waits until `title` is the one selected row and the header shows it.
@@ -136,8 +138,8 @@ TEST_F(SettingsWindowTest, KeepsTheSectionAcrossClosingAndSwitchesOnRequest) {
 
     // Esc closes; the window is shown active, so the key reaches it.
     ASSERT_TRUE(waitForFocus(window));
-    ASSERT_TRUE(ExternalKeyboard::sendOnCoreKeyboard({{ExternalKeyboard::escape, true},
-                                                      {ExternalKeyboard::escape, false}}));
+    ASSERT_TRUE(ExternalKeyboard::sendOnCoreKeyboard(
+        {{ExternalKeyboard::escape, true}, {ExternalKeyboard::escape, false}}));
     EXPECT_TRUE(AtspiTree::waitUntil([&] { return !x.viewable(); }));
 
     // The same window comes back on the section the user left it on.
@@ -174,9 +176,8 @@ TEST_F(SettingsWindowTest, SidebarKeysStopAtTheEnds) {
         int key;
         const char* expected;
     } steps[] = {
-        {keyUp, "General"},   // nothing above the first
-        {keyDown, "Translate"}, {keyEnd, "About"},
-        {keyDown, "About"},   // nothing below the last
+        {keyUp, "General"},                                               // nothing above the first
+        {keyDown, "Translate"}, {keyEnd, "About"},    {keyDown, "About"}, // nothing below the last
         {keyUp, "Privacy"},     {keyHome, "General"},
     };
     for (const auto& step : steps) {
@@ -207,8 +208,9 @@ TEST_F(SettingsWindowTest, FrameIsBackAfterRestart) {
     X11Window x(again);
     ASSERT_TRUE(AtspiTree::waitUntil([&] { return x.viewable(); }));
     EXPECT_TRUE(AtspiTree::waitUntil([&] { return x.frame() == moved; }))
-        << "was " << moved.x() << "," << moved.y() << " " << moved.width() << "x" << moved.height() << ", now "
-        << x.frame().x() << "," << x.frame().y() << " " << x.frame().width() << "x" << x.frame().height();
+        << "was " << moved.x() << "," << moved.y() << " " << moved.width() << "x" << moved.height()
+        << ", now " << x.frame().x() << "," << x.frame().y() << " " << x.frame().width() << "x"
+        << x.frame().height();
 }
 
 TEST_F(SettingsWindowTest, RefusesToShrinkBelowTheMinimum) {
@@ -249,16 +251,17 @@ TEST(SettingsWindowFrame, SavedFrameWhileOnAScreenOtherwiseCentredWherePointerIs
     } cases[] = {
         {"100,80,900,600", QRect(100, 80, 900, 600)},
         {"1400,50,800,500", QRect(1400, 50, 800, 500)},
-        {"-300,-200,780,560", QRect(-300, -200, 780, 560)},  // partly on a screen is still on one
-        {"100,80,300,200", QRect(100, 80, 720, 460)},        // never below the minimum
-        {"5000,5000,780,560", centred},                      // the screen it was on is gone
+        {"-300,-200,780,560", QRect(-300, -200, 780, 560)}, // partly on a screen is still on one
+        {"100,80,300,200", QRect(100, 80, 720, 460)},       // never below the minimum
+        {"5000,5000,780,560", centred},                     // the screen it was on is gone
         {"", centred},
         {"100,80,900", centred},
         {"a,b,c,d", centred},
         {"100,80,0,600", centred},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SettingsWindow::initialFrame(QString::fromLatin1(c.saved), screens, pointerScreen), c.expected)
+        EXPECT_EQ(SettingsWindow::initialFrame(QString::fromLatin1(c.saved), screens, pointerScreen),
+                  c.expected)
             << c.saved;
 }
 

@@ -135,7 +135,8 @@ QStringList AtspiTree::Element::actions() const {
     AtspiAction* action = atspi_accessible_get_action_iface(raw());
     if (!action) return names;
     const gint count = atspi_action_get_n_actions(action, nullptr);
-    for (gint i = 0; i < count; ++i) names << takeString(atspi_action_get_action_name(action, i, nullptr));
+    for (gint i = 0; i < count; ++i)
+        names << takeString(atspi_action_get_action_name(action, i, nullptr));
     g_object_unref(action);
     return names;
 }
@@ -148,7 +149,8 @@ bool AtspiTree::Element::doAction(const QString& name) const {
     const gint count = atspi_action_get_n_actions(action, nullptr);
     for (gint i = 0; i < count && index < 0; ++i) {
         if (name.isEmpty() ||
-            takeString(atspi_action_get_action_name(action, i, nullptr)).compare(name, Qt::CaseInsensitive) == 0)
+            takeString(atspi_action_get_action_name(action, i, nullptr)).compare(name, Qt::CaseInsensitive) ==
+                0)
             index = i;
     }
     const bool done = index >= 0 && atspi_action_do_action(action, index, nullptr);
@@ -216,14 +218,15 @@ QList<AtspiTree::Element> AtspiTree::findAll(const Element& root, const QString&
     std::function<void(const Element&)> visit = [&](const Element& element) {
         if (++visited > maxVisited) return;
         if (element.role() == role && (!name || element.name() == *name)) found.append(element);
-        for (const Element& child : element.children()) visit(child);
+        for (const Element& child : element.children())
+            visit(child);
     };
     if (root.isValid()) visit(root);
     return found;
 }
 
-std::optional<AtspiTree::Element> AtspiTree::find(const Element& root, const QString& role, const QString& name,
-                                                  int milliseconds) {
+std::optional<AtspiTree::Element> AtspiTree::find(const Element& root, const QString& role,
+                                                  const QString& name, int milliseconds) {
     std::optional<Element> found;
     waitUntil(
         [&] {
@@ -243,9 +246,9 @@ QStringList AtspiTree::unnamedInteractive(const Element& root) {
         if (isInteractive(atspi_accessible_get_role(element.raw(), nullptr)) && element.has(State::showing) &&
             element.name().trimmed().isEmpty())
             unnamed << element.path();
-        for (const Element& child : element.children()) visit(child);
+        for (const Element& child : element.children())
+            visit(child);
     };
     if (root.isValid()) visit(root);
     return unnamed;
 }
-

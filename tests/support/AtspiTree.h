@@ -56,7 +56,8 @@ public:
     static std::optional<Element> application(qint64 pid, int milliseconds = 15000);
 
     // Every element under `root` (root included, depth first) with this role and, when given, name.
-    static QList<Element> findAll(const Element& root, const QString& role, const std::optional<QString>& name = {});
+    static QList<Element> findAll(const Element& root, const QString& role,
+                                  const std::optional<QString>& name = {});
     // The first such element, waiting up to `milliseconds` while the tree appears.
     static std::optional<Element> find(const Element& root, const QString& role, const QString& name,
                                        int milliseconds = 10000);
@@ -67,7 +68,6 @@ public:
 
     // Polls `condition` every 25 ms until it holds or `milliseconds` pass; processes no events.
     template <class Condition> static bool waitUntil(Condition condition, int milliseconds = 10000);
-
 };
 
 template <class Condition> bool AtspiTree::waitUntil(Condition condition, int milliseconds) {
