@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -60,6 +61,37 @@ public:
     void resize(const QSize& size) {
         XResizeWindow(m_display, m_window, unsigned(size.width()), unsigned(size.height()));
         XFlush(m_display);
+    }
+
+    // Asks the window manager to add a _NET_WM_STATE, as a "full screen" key binding or a pager does.
+    void addState(const char* state) {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = m_window;
+        event.xclient.message_type = XInternAtom(m_display, "_NET_WM_STATE", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = 1; // add
+        event.xclient.data.l[1] = long(XInternAtom(m_display, state, False));
+        event.xclient.data.l[3] = 2; // from a pager: obeyed without questions
+        XSendEvent(m_display, DefaultRootWindow(m_display), False,
+                   SubstructureRedirectMask | SubstructureNotifyMask, &event);
+        XFlush(m_display);
+    }
+    bool hasState(const char* state) const {
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(m_display, m_window, XInternAtom(m_display, "_NET_WM_STATE", False), 0, 64,
+                               False, XA_ATOM, &type, &format, &count, &after, &data) != Success)
+            return false;
+        const Atom wanted = XInternAtom(m_display, state, False);
+        bool found = false;
+        for (unsigned long i = 0; data && format == 32 && i < count; ++i)
+            found = found || reinterpret_cast<Atom*>(data)[i] == wanted;
+        if (data) XFree(data);
+        return found;
     }
 
 private:
@@ -222,6 +254,21 @@ TEST_F(SettingsWindowTest, RefusesToShrinkBelowTheMinimum) {
     // The window manager answers with the smallest size the hints allow.
     EXPECT_TRUE(AtspiTree::waitUntil([&] { return x.frame().size() == SettingsWindow::minimumSize; }))
         << x.frame().width() << "x" << x.frame().height();
+}
+
+TEST_F(SettingsWindowTest, TurnsBackFullScreen) {
+    X11Window x(show());
+    ASSERT_TRUE(AtspiTree::waitUntil([&] { return x.viewable(); }));
+    const QRect before = x.frame();
+
+    x.addState("_NET_WM_STATE_FULLSCREEN");
+    // The window manager handles requests in order: once the second one shows, it has seen the first.
+    x.addState("_NET_WM_STATE_ABOVE");
+    ASSERT_TRUE(AtspiTree::waitUntil([&] { return x.hasState("_NET_WM_STATE_ABOVE"); }));
+    EXPECT_TRUE(AtspiTree::waitUntil([&] {
+        return !x.hasState("_NET_WM_STATE_FULLSCREEN") && x.frame() == before;
+    })) << x.frame().width()
+        << "x" << x.frame().height();
 }
 
 TEST_F(SettingsWindowTest, ComesForwardOverAnotherAppsWindow) {
