@@ -164,6 +164,8 @@ TEST_F(SettingsWindowTest, KeepsTheSectionAcrossClosingAndSwitchesOnRequest) {
     ASSERT_TRUE(AtspiTree::waitUntil([&] { return x.viewable(); }));
     EXPECT_TRUE(showsSection("General")) << state();
     EXPECT_EQ(AtspiTree::findAll(app, QStringLiteral("list item")).size(), 5);
+    const QStringList unnamed = AtspiTree::unnamedInteractive(app);
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QLatin1Char('\n')).toStdString();
 
     ASSERT_TRUE(row("Privacy").doAction());
     EXPECT_TRUE(showsSection("Privacy")) << state();
