@@ -204,6 +204,8 @@ TEST_F(SettingsWindowTest, SidebarKeysStopAtTheEnds) {
     ASSERT_TRUE(row("General").doAction());
     const std::optional<Element> sidebar = AtspiTree::find(app, QStringLiteral("list"), "Settings");
     ASSERT_TRUE(sidebar);
+    // As a screen reader moves the focus there, whatever a press did with it.
+    sidebar->grabFocus();
     ASSERT_TRUE(AtspiTree::waitUntil([&] { return sidebar->has(AtspiTree::State::focused); }));
 
     const struct {
