@@ -77,6 +77,10 @@ public:
                    SubstructureRedirectMask | SubstructureNotifyMask, &event);
         XFlush(m_display);
     }
+    void iconify() {
+        XIconifyWindow(m_display, m_window, DefaultScreen(m_display));
+        XFlush(m_display);
+    }
     bool hasState(const char* state) const {
         Atom type = 0;
         int format = 0;
@@ -290,6 +294,12 @@ TEST_F(SettingsWindowTest, ComesForwardOverAnotherAppsWindow) {
     ASSERT_TRUE(AtspiTree::waitUntil([&] { return probe.activeWindow() == other.window(); }));
     EXPECT_EQ(show(), window);
     EXPECT_TRUE(AtspiTree::waitUntil([&] { return probe.activeWindow() == window; }));
+    // And from the taskbar's minimised state.
+    X11Window x(window);
+    x.iconify();
+    ASSERT_TRUE(AtspiTree::waitUntil([&] { return !x.viewable(); }));
+    EXPECT_EQ(show(), window);
+    EXPECT_TRUE(AtspiTree::waitUntil([&] { return x.viewable() && probe.activeWindow() == window; }));
 }
 
 TEST(SettingsWindowFrame, SavedFrameWhileOnAScreenOtherwiseCentredWherePointerIs) {
