@@ -20,6 +20,7 @@
 #include "Review.h"
 #include "SelfUpdate.h"
 #include "SettingsSync.h"
+#include "SettingsWindow.h"
 #include "SystemVersion.h"
 #include "UpdateAlerts.h"
 #include "Updates.h"
@@ -78,9 +79,15 @@ AppDelegate::AppDelegate(const QStringList& arguments, QObject* parent)
     review = std::make_unique<Review>(*preferences, Clock::system(), http, website);
     settingsSync = std::make_unique<SettingsSync>(*preferences, Clock::system());
     SettingsSync::setShared(settingsSync.get());
+    settingsWindow = std::make_unique<SettingsWindow>(*preferences, qmlEngine);
+    SettingsWindow::setShared(settingsWindow.get());
+    dictation->capsule().onOpenSettings = [this] { settingsWindow->show(SettingsSection::openAI); };
 }
 
 AppDelegate::~AppDelegate() {
+    SettingsWindow::setShared(nullptr);
+    // Its frame is written to the preferences as it goes.
+    settingsWindow.reset();
     SettingsSync::setShared(nullptr);
     Updates::setShared(nullptr);
     DictationController::setShared(nullptr);

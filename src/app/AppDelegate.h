@@ -2,6 +2,7 @@
 
 #include <QNetworkAccessManager>
 #include <QObject>
+#include <QQmlEngine>
 #include <QStringList>
 
 #include <memory>
@@ -21,6 +22,7 @@ class Preferences;
 class Review;
 class SelfUpdate;
 class SettingsSync;
+class SettingsWindow;
 class UpdateAlertDialogs;
 class Updates;
 class WindowSystem;
@@ -59,4 +61,7 @@ private:
     std::unique_ptr<InstallCount> installCount;
     std::unique_ptr<Review> review;
     std::unique_ptr<SettingsSync> settingsSync;
+    // One engine for every settings-like window, so they share registrations and the palette.
+    QQmlEngine qmlEngine;
+    std::unique_ptr<SettingsWindow> settingsWindow;
 };

@@ -1,0 +1,181 @@
+#include "SettingsWindow.h"
+
+#include "Localized.h"
+#include "PreferencesStore.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QScreen>
+
+namespace {
+
+SettingsWindow* sharedWindow = nullptr;
+
+void registerTypes() {
+    static const bool registered = [] {
+        qmlRegisterUncreatableMetaObject(SettingsSections::staticMetaObject, "Vazud", 1, 0, "SettingsSection",
+                                         QStringLiteral("SettingsSection is an enumeration"));
+        qmlRegisterUncreatableType<SettingsWindow>("Vazud", 1, 0, "SettingsWindow",
+                                                   QStringLiteral("The app makes the one settings window"));
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+std::optional<QRect> parseFrame(const QString& saved) {
+    const QStringList parts = saved.split(QLatin1Char(','));
+    if (parts.size() != 4) return std::nullopt;
+    int values[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        values[i] = parts[i].trimmed().toInt(&ok);
+        if (!ok) return std::nullopt;
+    }
+    if (values[2] <= 0 || values[3] <= 0) return std::nullopt;
+    return QRect(values[0], values[1], values[2], values[3]);
+}
+
+} // namespace
+
+SettingsWindow& SettingsWindow::shared() {
+    Q_ASSERT(sharedWindow);
+    return *sharedWindow;
+}
+
+void SettingsWindow::setShared(SettingsWindow* window) {
+    sharedWindow = window;
+}
+
+SettingsWindow::SettingsWindow(PreferencesStore& preferences, QQmlEngine& engine, QObject* parent)
+    : QObject(parent), m_preferences(preferences), m_engine(engine) {
+    registerTypes();
+}
+
+SettingsWindow::~SettingsWindow() {
+    // A run that ends with the window open keeps where the user left it.
+    if (m_view && m_view->isVisible()) saveFrame();
+}
+
+void SettingsWindow::setSection(SettingsSection section) {
+    if (section == m_section) return;
+    m_section = section;
+    emit sectionChanged();
+}
+
+QString SettingsWindow::title() const {
+    return SettingsSections::title(m_section);
+}
+
+QVariantList SettingsWindow::sections() const {
+    QVariantList list;
+    for (const SettingsSection section : SettingsSections::all()) {
+        list.append(QVariantMap{{QStringLiteral("section"), static_cast<int>(section)},
+                                {QStringLiteral("title"), SettingsSections::title(section)},
+                                {QStringLiteral("symbol"), SettingsSections::symbol(section)}});
+    }
+    return list;
+}
+
+QString SettingsWindow::sidebarLabel() const {
+    return localized("Settings", "Settings", "Settings window: what assistive technology calls the sidebar");
+}
+
+QString SettingsWindow::closeText() const {
+    return localized("Close", "Close", "The button at the top right that closes Settings, Esc too");
+}
+
+QWindow* SettingsWindow::window() const {
+    return m_view.get();
+}
+
+void SettingsWindow::show(std::optional<SettingsSection> section, const QByteArray& activationToken) {
+    if (section) setSection(*section);
+    if (!m_view) makeWindow();
+    bringForward(activationToken);
+}
+
+void SettingsWindow::requestClose() {
+    if (m_view) m_view->close();
+}
+
+void SettingsWindow::makeWindow() {
+    m_view = std::make_unique<QQuickView>(&m_engine, nullptr);
+    m_view->setTitle(localized("Settings_WindowTitle", "Vazud Settings",
+                               "Title of the settings window in the task switcher and window list"));
+    m_view->setResizeMode(QQuickView::SizeRootObjectToView);
+    m_view->setMinimumSize(minimumSize);
+    m_view->setInitialProperties({{QStringLiteral("settings"), QVariant::fromValue<QObject*>(this)}});
+    m_view->setSource(QUrl(QString::fromLatin1(rootSource)));
+    if (QQuickItem* root = m_view->rootObject())
+        connect(root, SIGNAL(closeRequested()), this, SLOT(requestClose()), Qt::QueuedConnection);
+
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
+    const QScreen* pointerScreen = QGuiApplication::screenAt(QCursor::pos());
+    if (!pointerScreen) pointerScreen = QGuiApplication::primaryScreen();
+    const QRect pointerArea = pointerScreen ? pointerScreen->availableGeometry() : QRect();
+    const std::optional<QString> saved = m_preferences.string(QString::fromLatin1(frameKey));
+    m_view->setGeometry(initialFrame(saved.value_or(QString()), screens, pointerArea));
+    m_view->installEventFilter(this);
+}
+
+QRect SettingsWindow::initialFrame(const QString& saved, const QList<QRect>& screens,
+                                   const QRect& pointerScreen) {
+    if (const std::optional<QRect> frame = parseFrame(saved)) {
+        const bool onScreen = std::any_of(screens.cbegin(), screens.cend(),
+                                          [&](const QRect& s) { return s.intersects(*frame); });
+        if (onScreen) return QRect(frame->topLeft(), frame->size().expandedTo(minimumSize));
+    }
+    QRect centred(QPoint(), defaultSize);
+    centred.moveCenter(pointerScreen.center());
+    return centred;
+}
+
+void SettingsWindow::saveFrame() {
+    const QRect frame = m_view->geometry();
+    m_preferences.setValue(
+        QString::fromLatin1(frameKey),
+        QStringLiteral("%1,%2,%3,%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height()));
+}
+
+void SettingsWindow::bringForward(const QByteArray& activationToken) {
+    // Wayland: Qt's xdg-activation support hands the token in the environment to the compositor with
+    // the next activation request.
+    if (!activationToken.isEmpty() && QGuiApplication::platformName() == QLatin1String("wayland"))
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken);
+    m_view->show();
+    m_view->raise();
+    m_view->requestActivate();
+}
+
+bool SettingsWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_view.get()) return false;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+            static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+            if (!mayCloseOnEscape || mayCloseOnEscape()) requestClose();
+            return true;
+        }
+        break;
+    case QEvent::Close:
+        // Closing only hides: the window, its scene and its place stay for the next show.
+        event->ignore();
+        saveFrame();
+        m_view->hide();
+        return true;
+    case QEvent::WindowStateChange:
+        // Never full screen, whoever asks.
+        if (m_view->windowStates() & Qt::WindowFullScreen)
+            m_view->setWindowStates(m_view->windowStates() & ~Qt::WindowFullScreen);
+        break;
+    default:
+        break;
+    }
+    return false;
+}

@@ -1,0 +1,254 @@
+// AT-SPI's GLib headers name struct members `signals`, which Qt defines as a keyword.
+#include <atspi/atspi.h>
+
+#include "AtspiTree.h"
+
+#include <functional>
+
+namespace {
+
+constexpr int maxVisited = 5000;
+
+bool startAtspi() {
+    static const bool started = [] {
+        if (atspi_init() > 1) return false;
+        atspi_set_timeout(2000, 5000);
+        return true;
+    }();
+    return started;
+}
+
+QString takeString(gchar* text) {
+    const QString result = QString::fromUtf8(text ? text : "");
+    g_free(text);
+    return result;
+}
+
+AtspiStateType stateType(AtspiTree::State state) {
+    switch (state) {
+    case AtspiTree::State::selected:
+        return ATSPI_STATE_SELECTED;
+    case AtspiTree::State::enabled:
+        return ATSPI_STATE_ENABLED;
+    case AtspiTree::State::focused:
+        return ATSPI_STATE_FOCUSED;
+    case AtspiTree::State::active:
+        return ATSPI_STATE_ACTIVE;
+    case AtspiTree::State::showing:
+        return ATSPI_STATE_SHOWING;
+    case AtspiTree::State::checked:
+        return ATSPI_STATE_CHECKED;
+    case AtspiTree::State::editable:
+        return ATSPI_STATE_EDITABLE;
+    }
+    return ATSPI_STATE_INVALID;
+}
+
+bool isInteractive(AtspiRole role) {
+    switch (role) {
+    case ATSPI_ROLE_PUSH_BUTTON:
+    case ATSPI_ROLE_TOGGLE_BUTTON:
+    case ATSPI_ROLE_CHECK_BOX:
+    case ATSPI_ROLE_RADIO_BUTTON:
+    case ATSPI_ROLE_COMBO_BOX:
+    case ATSPI_ROLE_TEXT:
+    case ATSPI_ROLE_ENTRY:
+    case ATSPI_ROLE_PASSWORD_TEXT:
+    case ATSPI_ROLE_LINK:
+    case ATSPI_ROLE_LIST_ITEM:
+    case ATSPI_ROLE_MENU_ITEM:
+    case ATSPI_ROLE_CHECK_MENU_ITEM:
+    case ATSPI_ROLE_RADIO_MENU_ITEM:
+    case ATSPI_ROLE_SLIDER:
+    case ATSPI_ROLE_SPIN_BUTTON:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+AtspiTree::Element::Element(_AtspiAccessible* adopted)
+    : m_object(adopted, [](_AtspiAccessible* object) { g_object_unref(object); }) {}
+
+QString AtspiTree::Element::name() const {
+    if (!raw()) return {};
+    atspi_accessible_clear_cache(raw());
+    return takeString(atspi_accessible_get_name(raw(), nullptr));
+}
+
+QString AtspiTree::Element::role() const {
+    return raw() ? takeString(atspi_accessible_get_role_name(raw(), nullptr)) : QString();
+}
+
+QString AtspiTree::Element::description() const {
+    if (!raw()) return {};
+    atspi_accessible_clear_cache(raw());
+    return takeString(atspi_accessible_get_description(raw(), nullptr));
+}
+
+bool AtspiTree::Element::has(State state) const {
+    if (!raw()) return false;
+    atspi_accessible_clear_cache(raw());
+    AtspiStateSet* states = atspi_accessible_get_state_set(raw());
+    if (!states) return false;
+    const bool result = atspi_state_set_contains(states, stateType(state));
+    g_object_unref(states);
+    return result;
+}
+
+QList<AtspiTree::Element> AtspiTree::Element::children() const {
+    QList<Element> list;
+    if (!raw()) return list;
+    atspi_accessible_clear_cache(raw());
+    const gint count = atspi_accessible_get_child_count(raw(), nullptr);
+    for (gint i = 0; i < count; ++i) {
+        if (AtspiAccessible* child = atspi_accessible_get_child_at_index(raw(), i, nullptr))
+            list.append(Element(child));
+    }
+    return list;
+}
+
+QString AtspiTree::Element::path() const {
+    QStringList parts;
+    AtspiAccessible* object = raw() ? static_cast<AtspiAccessible*>(g_object_ref(raw())) : nullptr;
+    for (int depth = 0; object && depth < 50; ++depth) {
+        const QString name = takeString(atspi_accessible_get_name(object, nullptr));
+        const QString role = takeString(atspi_accessible_get_role_name(object, nullptr));
+        parts.prepend(name.isEmpty() ? role : QStringLiteral("%1 \"%2\"").arg(role, name));
+        AtspiAccessible* parent = atspi_accessible_get_parent(object, nullptr);
+        g_object_unref(object);
+        object = parent;
+        if (object && atspi_accessible_get_role(object, nullptr) == ATSPI_ROLE_DESKTOP_FRAME) {
+            g_object_unref(object);
+            object = nullptr;
+        }
+    }
+    if (object) g_object_unref(object);
+    return parts.join(QStringLiteral(" > "));
+}
+
+QStringList AtspiTree::Element::actions() const {
+    QStringList names;
+    if (!raw()) return names;
+    AtspiAction* action = atspi_accessible_get_action_iface(raw());
+    if (!action) return names;
+    const gint count = atspi_action_get_n_actions(action, nullptr);
+    for (gint i = 0; i < count; ++i)
+        names << takeString(atspi_action_get_action_name(action, i, nullptr));
+    g_object_unref(action);
+    return names;
+}
+
+bool AtspiTree::Element::doAction(const QString& name) const {
+    if (!raw()) return false;
+    AtspiAction* action = atspi_accessible_get_action_iface(raw());
+    if (!action) return false;
+    int index = -1;
+    const gint count = atspi_action_get_n_actions(action, nullptr);
+    for (gint i = 0; i < count && index < 0; ++i) {
+        if (name.isEmpty() ||
+            takeString(atspi_action_get_action_name(action, i, nullptr)).compare(name, Qt::CaseInsensitive) ==
+                0)
+            index = i;
+    }
+    const bool done = index >= 0 && atspi_action_do_action(action, index, nullptr);
+    g_object_unref(action);
+    return done;
+}
+
+std::optional<QString> AtspiTree::Element::text() const {
+    if (!raw()) return std::nullopt;
+    atspi_accessible_clear_cache(raw());
+    AtspiText* text = atspi_accessible_get_text_iface(raw());
+    if (!text) return std::nullopt;
+    const gint length = atspi_text_get_character_count(text, nullptr);
+    const QString content = takeString(atspi_text_get_text(text, 0, length, nullptr));
+    g_object_unref(text);
+    return content;
+}
+
+bool AtspiTree::Element::setText(const QString& content) const {
+    if (!raw()) return false;
+    AtspiEditableText* editable = atspi_accessible_get_editable_text_iface(raw());
+    if (!editable) return false;
+    const bool done = atspi_editable_text_set_text_contents(editable, content.toUtf8().constData(), nullptr);
+    g_object_unref(editable);
+    return done;
+}
+
+bool AtspiTree::Element::grabFocus() const {
+    if (!raw()) return false;
+    AtspiComponent* component = atspi_accessible_get_component_iface(raw());
+    if (!component) return false;
+    const bool done = atspi_component_grab_focus(component, nullptr);
+    g_object_unref(component);
+    return done;
+}
+
+std::optional<AtspiTree::Element> AtspiTree::application(qint64 pid, int milliseconds) {
+    if (!startAtspi()) return std::nullopt;
+    std::optional<Element> found;
+    waitUntil(
+        [&] {
+            AtspiAccessible* desktop = atspi_get_desktop(0);
+            if (!desktop) return false;
+            atspi_accessible_clear_cache(desktop);
+            const gint count = atspi_accessible_get_child_count(desktop, nullptr);
+            for (gint i = 0; i < count && !found; ++i) {
+                AtspiAccessible* application = atspi_accessible_get_child_at_index(desktop, i, nullptr);
+                if (!application) continue;
+                if (qint64(atspi_accessible_get_process_id(application, nullptr)) == pid)
+                    found = Element(application);
+                else
+                    g_object_unref(application);
+            }
+            g_object_unref(desktop);
+            return found.has_value();
+        },
+        milliseconds);
+    return found;
+}
+
+QList<AtspiTree::Element> AtspiTree::findAll(const Element& root, const QString& role,
+                                             const std::optional<QString>& name) {
+    QList<Element> found;
+    int visited = 0;
+    std::function<void(const Element&)> visit = [&](const Element& element) {
+        if (++visited > maxVisited) return;
+        if (element.role() == role && (!name || element.name() == *name)) found.append(element);
+        for (const Element& child : element.children())
+            visit(child);
+    };
+    if (root.isValid()) visit(root);
+    return found;
+}
+
+std::optional<AtspiTree::Element> AtspiTree::find(const Element& root, const QString& role,
+                                                  const QString& name, int milliseconds) {
+    std::optional<Element> found;
+    waitUntil(
+        [&] {
+            const QList<Element> all = findAll(root, role, name);
+            if (!all.isEmpty()) found = all.first();
+            return found.has_value();
+        },
+        milliseconds);
+    return found;
+}
+
+QStringList AtspiTree::unnamedInteractive(const Element& root) {
+    QStringList unnamed;
+    int visited = 0;
+    std::function<void(const Element&)> visit = [&](const Element& element) {
+        if (++visited > maxVisited) return;
+        if (isInteractive(atspi_accessible_get_role(element.raw(), nullptr)) && element.has(State::showing) &&
+            element.name().trimmed().isEmpty())
+            unnamed << element.path();
+        for (const Element& child : element.children())
+            visit(child);
+    };
+    if (root.isValid()) visit(root);
+    return unnamed;
+}
