@@ -90,6 +90,9 @@ Item {
         leftPadding: 9
         rightPadding: 9
         focusPolicy: Qt.NoFocus
+        // Qt 6.4's Button offers the press action to assistive technology without clicking: a screen
+        // reader could not use the card otherwise.
+        Accessible.onPressAction: button.clicked()
         contentItem: Text {
             text: button.text
             textFormat: Text.PlainText

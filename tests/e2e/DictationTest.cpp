@@ -1,3 +1,4 @@
+#include "AtspiTree.h"
 #include "DictationApp.h"
 #include "ExternalKeyboard.h"
 #include "TypingTarget.h"
@@ -352,6 +353,16 @@ TEST_F(Dictation, NoKeyInTheKeyringShowsTheNoKeyCard) {
     expectNothingTyped(*target);
     EXPECT_TRUE(app->server().requests().isEmpty());
     EXPECT_TRUE(app->server().sockets().isEmpty());
+
+    // The card's way out: its button opens the settings on the page where the key goes.
+    const std::optional<AtspiTree::Element> capsule = AtspiTree::application(app->pid());
+    ASSERT_TRUE(capsule);
+    const std::optional<AtspiTree::Element> openSettings =
+        AtspiTree::find(*capsule, QStringLiteral("push button"), QStringLiteral("Open Settings"));
+    ASSERT_TRUE(openSettings) << "no Open Settings button on the card";
+    ASSERT_TRUE(openSettings->doAction(QStringLiteral("press")));
+    EXPECT_TRUE(AtspiTree::find(*capsule, QStringLiteral("heading"), QStringLiteral("OpenAI")))
+        << "the settings window did not open on the OpenAI page";
 }
 
 TEST_F(Dictation, FocusMovedAwayBeforeTheTextWasReadyNeverTypesIntoTheNewWindow) {
