@@ -399,8 +399,10 @@ TEST_F(KeychainStoreTest, LockedCollectionReadsAsAbsentAndRefusesWrites) {
 }
 
 TEST_F(KeychainStoreTest, WithoutKeyringServiceReadsAbsentAndRefusesWrites) {
-    // A key in the real keyring must not leak through into the sessions below.
-    ASSERT_EQ(store.write("sk-in-the-real-keyring"), std::nullopt);
+    // A key in the real keyring must not leak through into the sessions below. It is stored by another
+    // process: a connection of this one to the real bus could outlive its last use for a moment and be
+    // handed out again by GLib for the other addresses, which a running app never sees change.
+    storeWithSecretTool("sk-in-the-real-keyring");
 
     QTemporaryDir scratch;
     ASSERT_TRUE(scratch.isValid());
