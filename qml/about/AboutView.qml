@@ -13,7 +13,7 @@ Rectangle {
     required property var linkStyle
 
     readonly property real inset: 32
-    readonly property real calloutSize: 13
+    readonly property real calloutSize: 12
     readonly property real captionSize: 11
 
     // A text link in the accent colour; `button` makes it announce itself as a button (it opens a

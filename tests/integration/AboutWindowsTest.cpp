@@ -1,8 +1,12 @@
+#include "AppWindows.h"
 #include "AtspiTree.h"
+#include "InstallPing.h"
 #include "SettingsHost.h"
 
 #include <QDir>
 #include <QFile>
+#include <QQmlEngine>
+#include <QRect>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +29,25 @@ public:
     bool viewable() const {
         XWindowAttributes attributes{};
         return XGetWindowAttributes(m_display, m_window, &attributes) && attributes.map_state == IsViewable;
+    }
+    // The content area in root coordinates.
+    QRect frame() const {
+        XWindowAttributes attributes{};
+        if (!XGetWindowAttributes(m_display, m_window, &attributes)) return {};
+        int x = 0;
+        int y = 0;
+        ::Window child = 0;
+        XTranslateCoordinates(m_display, m_window, DefaultRootWindow(m_display), 0, 0, &x, &y, &child);
+        return QRect(x, y, attributes.width, attributes.height);
+    }
+    QRect screen() const {
+        return QRect(0, 0, DisplayWidth(m_display, DefaultScreen(m_display)),
+                     DisplayHeight(m_display, DefaultScreen(m_display)));
+    }
+    // Asks for a new place as another client (a pager) would: the window manager decides.
+    void move(const QPoint& place) {
+        XMoveWindow(m_display, m_window, place.x(), place.y());
+        XFlush(m_display);
     }
     // Asks the window to close as its title bar's close button does.
     void close() {
@@ -114,11 +137,20 @@ TEST_F(AboutWindowsTest, AboutIsOneWindowThatClosingOnlyHides) {
     const QStringList unnamed = AtspiTree::unnamedInteractive(app);
     EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(u'\n').toStdString();
 
+    // Centred when made; a window the user moved stays where it was put.
+    const QRect first = x.frame();
+    EXPECT_LE((first.center() - x.screen().center()).manhattanLength(), 80)
+        << first.x() << "," << first.y() << " on " << x.screen().width() << "x" << x.screen().height();
+    x.move(QPoint(40, 60));
+    ASSERT_TRUE(AtspiTree::waitUntil([&] { return x.frame().topLeft() != first.topLeft(); }));
+    const QRect moved = x.frame();
+
     x.close();
     ASSERT_TRUE(AtspiTree::waitUntil([&] { return !x.viewable(); }));
     EXPECT_TRUE(framesAre({})) << shownFrames().join(u'/').toStdString();
     EXPECT_EQ(show(QStringLiteral("about")), about);
     EXPECT_TRUE(AtspiTree::waitUntil([&] { return x.viewable(); }));
+    EXPECT_EQ(x.frame(), moved);
 
     // Its buttons open the settings and the acknowledgements windows.
     const std::optional<Element> settings = AtspiTree::find(app, QStringLiteral("push button"), "Settings…");
@@ -183,6 +215,23 @@ TEST_F(AboutWindowsTest, AtMostOneLicenseIsOpen) {
     EXPECT_TRUE(AtspiTree::waitUntil([&] { return shownLicenses().isEmpty(); }))
         << shownLicenses().join(u'/').toStdString();
     EXPECT_EQ(licenseButton(QStringLiteral("Boost")).name(), QStringLiteral("Show License"));
+}
+
+// Until the review form has a window, the review opens this installation's page on the maker's website.
+TEST(AppWindowsReview, OpensTheReviewPageOfThisInstallation) {
+    QQmlEngine engine;
+    QList<QUrl> opened;
+    const QString install = QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e");
+    const QUrl base(QStringLiteral("http://127.0.0.1:9/"));
+    AppWindows windows(engine, {base,
+                                QStringLiteral("de"),
+                                [&](const QUrl& url) { opened << url; },
+                                {},
+                                [&] { return install; },
+                                [] { return false; }});
+    windows.showReview();
+    EXPECT_EQ(opened, QList<QUrl>{InstallPing::reviewPageURL(install, QStringLiteral("de"), base)});
+    EXPECT_EQ(windows.window(QString::fromLatin1(AppWindows::reviewID)), nullptr);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "InstallPing.h"
 #include "Preferences.h"
 #include "SettingsWindow.h"
+#include "Website.h"
 
 #include <QApplication>
 #include <QQmlEngine>
@@ -37,10 +38,9 @@ struct Host {
     Preferences preferences;
     QQmlEngine engine;
     SettingsWindow window;
-    // The maker's website is never reached from here: links go to the URL opener, which nothing serves.
+    // Links go to a URL opener that opens nothing: the tests never leave the session.
     AppWindows appWindows{engine,
-                          {QUrl(QStringLiteral("https://quiblo.invalid/")), QString(), [](const QUrl&) {},
-                           [this] { window.show(); },
+                          {Website::defaultBase(), QString(), [](const QUrl&) {}, [this] { window.show(); },
                            [this] { return InstallPing::install(preferences, InstallPing::machineID()); },
                            [this] { return preferences.isTrue(QStringLiteral("reviewSent")); }}};
 };
