@@ -11,6 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <utility>
 
 namespace {
 
@@ -39,6 +42,14 @@ public:
         ::Window child = 0;
         XTranslateCoordinates(m_display, m_window, DefaultRootWindow(m_display), 0, 0, &x, &y, &child);
         return QRect(x, y, attributes.width, attributes.height);
+    }
+    // The smallest and largest sizes the window asks the window manager for; empty when it asks none.
+    std::pair<QSize, QSize> sizeLimits() const {
+        XSizeHints hints{};
+        long supplied = 0;
+        if (!XGetWMNormalHints(m_display, m_window, &hints, &supplied)) return {};
+        return {(hints.flags & PMinSize) ? QSize(hints.min_width, hints.min_height) : QSize(),
+                (hints.flags & PMaxSize) ? QSize(hints.max_width, hints.max_height) : QSize()};
     }
     QRect screen() const {
         return QRect(0, 0, DisplayWidth(m_display, DefaultScreen(m_display)),
@@ -137,6 +148,10 @@ TEST_F(AboutWindowsTest, AboutIsOneWindowThatClosingOnlyHides) {
     const QStringList unnamed = AtspiTree::unnamedInteractive(app);
     EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(u'\n').toStdString();
 
+    // As large as its content, 440 wide, and not resizable.
+    EXPECT_EQ(x.frame().width(), 440);
+    EXPECT_EQ(x.sizeLimits(), std::make_pair(x.frame().size(), x.frame().size()));
+
     // Centred when made; a window the user moved stays where it was put.
     const QRect first = x.frame();
     EXPECT_LE((first.center() - x.screen().center()).manhattanLength(), 80)
@@ -183,6 +198,10 @@ TEST_F(AboutWindowsTest, AtMostOneLicenseIsOpen) {
     start();
     const unsigned long window = show(QStringLiteral("acknowledgements"));
     ASSERT_NE(window, 0u);
+    X11Window x(window);
+    ASSERT_TRUE(AtspiTree::waitUntil([&] { return x.viewable(); }));
+    EXPECT_EQ(x.frame().size(), QSize(620, 560));
+    EXPECT_EQ(x.sizeLimits().first, QSize(560, 360));
     ASSERT_TRUE(AtspiTree::find(app, QStringLiteral("push button"), QStringLiteral("Show License")));
     EXPECT_EQ(show(QStringLiteral("acknowledgements")), window);
     EXPECT_TRUE(framesAre({QStringLiteral("Acknowledgements")})) << shownFrames().join(u'/').toStdString();
