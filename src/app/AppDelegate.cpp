@@ -3,6 +3,7 @@
 #include "AccentColors.h"
 #include "Accessibility.h"
 #include "AppVariant.h"
+#include "AppWindows.h"
 #include "AppearanceModel.h"
 #include "AudioRecorder.h"
 #include "DictationController.h"
@@ -81,10 +82,15 @@ AppDelegate::AppDelegate(const QStringList& arguments, QObject* parent)
     SettingsSync::setShared(settingsSync.get());
     settingsWindow = std::make_unique<SettingsWindow>(*preferences, qmlEngine);
     SettingsWindow::setShared(settingsWindow.get());
+    appWindows = std::make_unique<AppWindows>(
+        qmlEngine, AppWindows::Services{
+                       website, preferredLanguages().value(0), openURL, [this] { settingsWindow->show(); },
+                       [this] { return installCount->install(); }, [this] { return review->reviewSent(); }});
     dictation->capsule().onOpenSettings = [this] { settingsWindow->show(SettingsSection::openAI); };
 }
 
 AppDelegate::~AppDelegate() {
+    appWindows.reset();
     SettingsWindow::setShared(nullptr);
     // Its frame is written to the preferences as it goes.
     settingsWindow.reset();

@@ -8,6 +8,7 @@
 #include <memory>
 
 class Accessibility;
+class AppWindows;
 class AppearanceModel;
 class DesktopAppearance;
 class DictationController;
@@ -64,4 +65,5 @@ private:
     // One engine for every settings-like window, so they share registrations and the palette.
     QQmlEngine qmlEngine;
     std::unique_ptr<SettingsWindow> settingsWindow;
+    std::unique_ptr<AppWindows> appWindows;
 };

@@ -11,6 +11,10 @@
 #include <QQmlEngine>
 
 void registerSettingsModels() {
+    // Every window that shows these models asks; the types are registered once.
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
     const char* const uri = "Vazud";
     const QString reason = QStringLiteral("made by the app and handed to the view");
     qmlRegisterUncreatableType<OpenAISettings>(uri, 1, 0, "OpenAISettings", reason);

@@ -2,6 +2,7 @@
 
 #include "Localized.h"
 #include "PreferencesStore.h"
+#include "WindowRaising.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -95,7 +96,7 @@ QWindow* SettingsWindow::window() const {
 void SettingsWindow::show(std::optional<SettingsSection> section, const QByteArray& activationToken) {
     if (section) setSection(*section);
     if (!m_view) makeWindow();
-    bringForward(activationToken);
+    ::bringForward(*m_view, activationToken);
 }
 
 void SettingsWindow::requestClose() {
@@ -141,16 +142,6 @@ void SettingsWindow::saveFrame() {
     m_preferences.setValue(
         QString::fromLatin1(frameKey),
         QStringLiteral("%1,%2,%3,%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height()));
-}
-
-void SettingsWindow::bringForward(const QByteArray& activationToken) {
-    // Wayland: Qt's xdg-activation support hands the token in the environment to the compositor with
-    // the next activation request.
-    if (!activationToken.isEmpty() && QGuiApplication::platformName() == QLatin1String("wayland"))
-        qputenv("XDG_ACTIVATION_TOKEN", activationToken);
-    m_view->show();
-    m_view->raise();
-    m_view->requestActivate();
 }
 
 bool SettingsWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -77,7 +77,6 @@ protected:
 private:
     void makeWindow();
     void saveFrame();
-    void bringForward(const QByteArray& activationToken);
 
     PreferencesStore& m_preferences;
     QQmlEngine& m_engine;

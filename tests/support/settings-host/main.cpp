@@ -3,10 +3,15 @@
 //   stdin "show"            shows the window; prints "shown <X window id>"
 //   stdin "show <section>"  the same with a section named as in the code ("openAI"); an unknown name
 //                           prints "error unknown section"
+//   stdin "about"           shows the About window; prints "shown <X window id>"
+//   stdin "acknowledgements" the same for the acknowledgements window
 //   stdin "quit"            prints "bye" and ends
 // Prints "ready" once it listens.
+#include "AppWindows.h"
+#include "InstallPing.h"
 #include "Preferences.h"
 #include "SettingsWindow.h"
+#include "Website.h"
 
 #include <QApplication>
 #include <QQmlEngine>
@@ -33,6 +38,11 @@ struct Host {
     Preferences preferences;
     QQmlEngine engine;
     SettingsWindow window;
+    // Links go to a URL opener that opens nothing: the tests never leave the session.
+    AppWindows appWindows{engine,
+                          {Website::defaultBase(), QString(), [](const QUrl&) {}, [this] { window.show(); },
+                           [this] { return InstallPing::install(preferences, InstallPing::machineID()); },
+                           [this] { return preferences.isTrue(QStringLiteral("reviewSent")); }}};
 };
 
 void reply(const QString& line) {
@@ -77,6 +87,13 @@ int main(int argc, char** argv) {
             }
             host->window.show(section);
             reply(QStringLiteral("shown %1").arg(host->window.window()->winId()));
+        } else if (line == QLatin1String("about")) {
+            host->appWindows.showAbout();
+            reply(QStringLiteral("shown %1").arg(host->appWindows.window(AppWindows::aboutID)->winId()));
+        } else if (line == QLatin1String("acknowledgements")) {
+            host->appWindows.showAcknowledgements();
+            reply(QStringLiteral("shown %1")
+                      .arg(host->appWindows.window(AppWindows::acknowledgementsID)->winId()));
         } else {
             reply(QStringLiteral("error unknown command"));
         }

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QObject>
+#include <QSize>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class QQmlEngine;
+class QQuickView;
+class QWindow;
+
+// The app's auxiliary windows (About, acknowledgements, later the review form): at most one of each,
+// made on the first request, centred then and kept for the whole run (closing only hides it).
+class AppWindows : public QObject {
+    Q_OBJECT
+
+public:
+    // What the windows' links and buttons lead to.
+    struct Services {
+        QUrl websiteBase;
+        // The interface language, for the website's pages.
+        QString language;
+        std::function<void(const QUrl&)> openURL;
+        // Opens the settings window without choosing a section.
+        std::function<void()> showSettings;
+        // This installation's anonymous ID, asked for only when the review page is opened.
+        std::function<QString()> install;
+        // Whether a review has been sent from this installation; read when the About window is made.
+        std::function<bool()> reviewSent;
+    };
+
+    static constexpr const char* aboutID = "about";
+    static constexpr const char* reviewID = "review";
+    static constexpr const char* acknowledgementsID = "acknowledgements";
+    static constexpr QSize acknowledgementsSize{620, 560};
+    static constexpr QSize acknowledgementsMinimumSize{560, 360};
+
+    // The windows' QML shares `engine` with the settings window.
+    AppWindows(QQmlEngine& engine, Services services, QObject* parent = nullptr);
+    ~AppWindows() override;
+
+    void showAbout();
+    void showAcknowledgements();
+    // Until the review form has a window of its own, the website's review page for this installation
+    // stands in for it.
+    void showReview();
+
+    // The window made under `id`; absent until its first show.
+    QWindow* window(const QString& id) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QQuickView* makeAbout();
+    QQuickView* makeAcknowledgements();
+    // Makes the view of `source` with `model` (which the view takes over) as its root's "model".
+    std::unique_ptr<QQuickView> makeView(const QString& source, QObject* model);
+    void show(const QString& id, const std::function<QQuickView*()>& make);
+
+    QQmlEngine& m_engine;
+    Services m_services;
+    std::map<QString, std::unique_ptr<QQuickView>> m_windows;
+};

@@ -1,0 +1,256 @@
+#include "AppWindows.h"
+#include "AtspiTree.h"
+#include "InstallPing.h"
+#include "SettingsHost.h"
+
+#include <QDir>
+#include <QFile>
+#include <QQmlEngine>
+#include <QRect>
+
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <utility>
+
+namespace {
+
+using Element = AtspiTree::Element;
+
+// A window of the host as the X server and the window manager see it.
+class X11Window {
+public:
+    explicit X11Window(unsigned long window) : m_display(XOpenDisplay(nullptr)), m_window(window) {}
+    ~X11Window() {
+        if (m_display) XCloseDisplay(m_display);
+    }
+    X11Window(const X11Window&) = delete;
+    X11Window& operator=(const X11Window&) = delete;
+
+    bool viewable() const {
+        XWindowAttributes attributes{};
+        return XGetWindowAttributes(m_display, m_window, &attributes) && attributes.map_state == IsViewable;
+    }
+    // The content area in root coordinates.
+    QRect frame() const {
+        XWindowAttributes attributes{};
+        if (!XGetWindowAttributes(m_display, m_window, &attributes)) return {};
+        int x = 0;
+        int y = 0;
+        ::Window child = 0;
+        XTranslateCoordinates(m_display, m_window, DefaultRootWindow(m_display), 0, 0, &x, &y, &child);
+        return QRect(x, y, attributes.width, attributes.height);
+    }
+    // The smallest and largest sizes the window asks the window manager for; empty when it asks none.
+    std::pair<QSize, QSize> sizeLimits() const {
+        XSizeHints hints{};
+        long supplied = 0;
+        if (!XGetWMNormalHints(m_display, m_window, &hints, &supplied)) return {};
+        return {(hints.flags & PMinSize) ? QSize(hints.min_width, hints.min_height) : QSize(),
+                (hints.flags & PMaxSize) ? QSize(hints.max_width, hints.max_height) : QSize()};
+    }
+    QRect screen() const {
+        return QRect(0, 0, DisplayWidth(m_display, DefaultScreen(m_display)),
+                     DisplayHeight(m_display, DefaultScreen(m_display)));
+    }
+    // Asks for a new place as another client (a pager) would: the window manager decides.
+    void move(const QPoint& place) {
+        XMoveWindow(m_display, m_window, place.x(), place.y());
+        XFlush(m_display);
+    }
+    // Asks the window to close as its title bar's close button does.
+    void close() {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = m_window;
+        event.xclient.message_type = XInternAtom(m_display, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = long(XInternAtom(m_display, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(m_display, m_window, False, NoEventMask, &event);
+        XFlush(m_display);
+    }
+
+private:
+    Display* m_display;
+    ::Window m_window;
+};
+
+class AboutWindowsTest : public testing::Test {
+protected:
+    void start() {
+        ASSERT_TRUE(host.start());
+        const std::optional<Element> found = AtspiTree::application(host.pid());
+        ASSERT_TRUE(found);
+        app = *found;
+    }
+
+    // Sends "about" or "acknowledgements"; the window's X id, 0 when the host failed.
+    unsigned long show(const QString& command) {
+        const std::optional<QString> answer = host.send(command);
+        if (!answer || !answer->startsWith(QLatin1String("shown "))) return 0;
+        return answer->mid(6).toULong();
+    }
+
+    // The titles of the app's top-level windows that are on screen.
+    QStringList shownFrames() const {
+        QStringList titles;
+        for (const Element& frame : app.children())
+            if (frame.role() == QLatin1String("frame") && frame.has(AtspiTree::State::showing))
+                titles << frame.name();
+        titles.sort();
+        return titles;
+    }
+    bool framesAre(const QStringList& titles) const {
+        return AtspiTree::waitUntil([&] { return shownFrames() == titles; });
+    }
+
+    QList<Element> buttons(const QString& name) const {
+        return AtspiTree::findAll(app, QStringLiteral("push button"), name);
+    }
+    // The "Show License" / "Hide License" button of `component`.
+    Element licenseButton(const QString& component) const {
+        for (const QString& title : {QStringLiteral("Show License"), QStringLiteral("Hide License")})
+            for (const Element& button : buttons(title))
+                if (button.description() == component) return button;
+        return {};
+    }
+    // The licence texts on screen, by the licence's name.
+    QStringList shownLicenses() const {
+        QStringList names;
+        for (const Element& text : AtspiTree::findAll(app, QStringLiteral("text")))
+            if (text.has(AtspiTree::State::showing)) names << text.name();
+        return names;
+    }
+
+    SettingsHost host;
+    Element app;
+};
+
+TEST_F(AboutWindowsTest, AboutIsOneWindowThatClosingOnlyHides) {
+    start();
+    const unsigned long about = show(QStringLiteral("about"));
+    ASSERT_NE(about, 0u);
+    X11Window x(about);
+    ASSERT_TRUE(AtspiTree::waitUntil([&] { return x.viewable(); }));
+    EXPECT_TRUE(framesAre({QStringLiteral("About Vazud")})) << shownFrames().join(u'/').toStdString();
+
+    // Asking again raises the window there is.
+    EXPECT_EQ(show(QStringLiteral("about")), about);
+    EXPECT_TRUE(framesAre({QStringLiteral("About Vazud")})) << shownFrames().join(u'/').toStdString();
+
+    EXPECT_TRUE(AtspiTree::find(app, QStringLiteral("heading"), QStringLiteral("Vazud")));
+    EXPECT_EQ(buttons(QStringLiteral("Write a Review")).size(), 1);
+    for (const char* link : {"What's New", "Help", "Support", "Privacy Policy"})
+        EXPECT_EQ(AtspiTree::findAll(app, QStringLiteral("link"), QString::fromUtf8(link)).size(), 1) << link;
+    const QStringList unnamed = AtspiTree::unnamedInteractive(app);
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(u'\n').toStdString();
+
+    // As large as its content, 440 wide, and not resizable.
+    EXPECT_EQ(x.frame().width(), 440);
+    EXPECT_EQ(x.sizeLimits(), std::make_pair(x.frame().size(), x.frame().size()));
+
+    // Centred when made; a window the user moved stays where it was put.
+    const QRect first = x.frame();
+    EXPECT_LE((first.center() - x.screen().center()).manhattanLength(), 80)
+        << first.x() << "," << first.y() << " on " << x.screen().width() << "x" << x.screen().height();
+    x.move(QPoint(40, 60));
+    ASSERT_TRUE(AtspiTree::waitUntil([&] { return x.frame().topLeft() != first.topLeft(); }));
+    const QRect moved = x.frame();
+
+    x.close();
+    ASSERT_TRUE(AtspiTree::waitUntil([&] { return !x.viewable(); }));
+    EXPECT_TRUE(framesAre({})) << shownFrames().join(u'/').toStdString();
+    EXPECT_EQ(show(QStringLiteral("about")), about);
+    EXPECT_TRUE(AtspiTree::waitUntil([&] { return x.viewable(); }));
+    EXPECT_EQ(x.frame(), moved);
+
+    // Its buttons open the settings and the acknowledgements windows.
+    const std::optional<Element> settings = AtspiTree::find(app, QStringLiteral("push button"), "Settings…");
+    ASSERT_TRUE(settings);
+    ASSERT_TRUE(settings->doAction());
+    const std::optional<Element> acknowledgements =
+        AtspiTree::find(app, QStringLiteral("push button"), "Acknowledgements");
+    ASSERT_TRUE(acknowledgements);
+    ASSERT_TRUE(acknowledgements->doAction());
+    EXPECT_TRUE(framesAre({QStringLiteral("About Vazud"), QStringLiteral("Acknowledgements"),
+                           QStringLiteral("Vazud Settings")}))
+        << shownFrames().join(u'/').toStdString();
+}
+
+TEST_F(AboutWindowsTest, NoReviewButtonOnceAReviewWasSent) {
+    const QString folder = host.configPath() + QStringLiteral("/quiblo-vazud");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile preferences(folder + QStringLiteral("/preferences.json"));
+    ASSERT_TRUE(preferences.open(QIODevice::WriteOnly));
+    preferences.write(R"({"reviewSent": true})");
+    preferences.close();
+    start();
+
+    ASSERT_NE(show(QStringLiteral("about")), 0u);
+    ASSERT_TRUE(AtspiTree::find(app, QStringLiteral("link"), QStringLiteral("Support")));
+    EXPECT_TRUE(buttons(QStringLiteral("Write a Review")).isEmpty());
+}
+
+TEST_F(AboutWindowsTest, AtMostOneLicenseIsOpen) {
+    start();
+    const unsigned long window = show(QStringLiteral("acknowledgements"));
+    ASSERT_NE(window, 0u);
+    X11Window x(window);
+    ASSERT_TRUE(AtspiTree::waitUntil([&] { return x.viewable(); }));
+    EXPECT_EQ(x.frame().size(), QSize(620, 560));
+    EXPECT_EQ(x.sizeLimits().first, QSize(560, 360));
+    ASSERT_TRUE(AtspiTree::find(app, QStringLiteral("push button"), QStringLiteral("Show License")));
+    EXPECT_EQ(show(QStringLiteral("acknowledgements")), window);
+    EXPECT_TRUE(framesAre({QStringLiteral("Acknowledgements")})) << shownFrames().join(u'/').toStdString();
+    EXPECT_TRUE(shownLicenses().isEmpty()) << shownLicenses().join(u'/').toStdString();
+
+    const auto licenseText = [&](const QString& license) -> QString {
+        const QList<Element> texts = AtspiTree::findAll(app, QStringLiteral("text"), license);
+        return texts.isEmpty() ? QString() : texts.first().text().value_or(QString());
+    };
+
+    ASSERT_TRUE(licenseButton(QStringLiteral("Qt")).doAction());
+    const QString lgpl3 = QStringLiteral("GNU Lesser General Public License v3");
+    EXPECT_TRUE(AtspiTree::waitUntil([&] { return shownLicenses() == QStringList{lgpl3}; }))
+        << shownLicenses().join(u'/').toStdString();
+    EXPECT_TRUE(licenseText(lgpl3).contains(QStringLiteral("GNU LESSER GENERAL PUBLIC LICENSE")));
+    EXPECT_EQ(licenseButton(QStringLiteral("Qt")).name(), QStringLiteral("Hide License"));
+    const QStringList unnamed = AtspiTree::unnamedInteractive(app);
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(u'\n').toStdString();
+
+    // Opening another closes the first.
+    ASSERT_TRUE(licenseButton(QStringLiteral("Boost")).doAction());
+    const QString boost = QStringLiteral("Boost Software License 1.0");
+    EXPECT_TRUE(AtspiTree::waitUntil([&] { return shownLicenses() == QStringList{boost}; }))
+        << shownLicenses().join(u'/').toStdString();
+    EXPECT_TRUE(licenseText(boost).contains(QStringLiteral("Boost Software License")));
+    EXPECT_EQ(licenseButton(QStringLiteral("Qt")).name(), QStringLiteral("Show License"));
+
+    // Pressing it again closes it.
+    ASSERT_TRUE(licenseButton(QStringLiteral("Boost")).doAction());
+    EXPECT_TRUE(AtspiTree::waitUntil([&] { return shownLicenses().isEmpty(); }))
+        << shownLicenses().join(u'/').toStdString();
+    EXPECT_EQ(licenseButton(QStringLiteral("Boost")).name(), QStringLiteral("Show License"));
+}
+
+// Until the review form has a window, the review opens this installation's page on the maker's website.
+TEST(AppWindowsReview, OpensTheReviewPageOfThisInstallation) {
+    QQmlEngine engine;
+    QList<QUrl> opened;
+    const QString install = QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e");
+    const QUrl base(QStringLiteral("http://127.0.0.1:9/"));
+    AppWindows windows(engine, {base,
+                                QStringLiteral("de"),
+                                [&](const QUrl& url) { opened << url; },
+                                {},
+                                [&] { return install; },
+                                [] { return false; }});
+    windows.showReview();
+    EXPECT_EQ(opened, QList<QUrl>{InstallPing::reviewPageURL(install, QStringLiteral("de"), base)});
+    EXPECT_EQ(windows.window(QString::fromLatin1(AppWindows::reviewID)), nullptr);
+}
+
+} // namespace
