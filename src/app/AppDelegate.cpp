@@ -20,6 +20,7 @@
 #include "Review.h"
 #include "SelfUpdate.h"
 #include "SettingsSync.h"
+#include "SKColors.h"
 #include "SettingsWindow.h"
 #include "SystemVersion.h"
 #include "UpdateAlerts.h"
@@ -30,8 +31,10 @@
 #include "WindowSystem.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDBusConnection>
 #include <QDesktopServices>
+#include <QLocale>
 #include <QProcessEnvironment>
 
 AppDelegate::AppDelegate(const QStringList& arguments, QObject* parent)
@@ -79,8 +82,22 @@ AppDelegate::AppDelegate(const QStringList& arguments, QObject* parent)
     review = std::make_unique<Review>(*preferences, Clock::system(), http, website);
     settingsSync = std::make_unique<SettingsSync>(*preferences, Clock::system());
     SettingsSync::setShared(settingsSync.get());
-    settingsWindow = std::make_unique<SettingsWindow>(*preferences, qmlEngine);
+    // The kit's accent is the app's before any window opens; light and dark follow the appearance.
+    SKColors::shared().setAccent(AppVariant::accentTextColor().light, AppVariant::accentTextColor().dark);
+    SKColors::shared().setOnAccent(VoiceLook::kitOnAccent().light, VoiceLook::kitOnAccent().dark);
+    settingsWindow = std::make_unique<SettingsWindow>(
+        *preferences, qmlEngine,
+        SettingsWindow::Services{*keyModel, *openAI, *installCount, *review, Clock::system(), website,
+                                 QLocale::system().name(), preferredLanguages(), openURL,
+                                 [](const QString& text) {
+                                     QClipboard* clipboard = QGuiApplication::clipboard();
+                                     clipboard->clear();
+                                     clipboard->setText(text);
+                                 },
+                                 {}, {}});
     SettingsWindow::setShared(settingsWindow.get());
+    // The window coming forward is the app becoming active: a newer shared settings file is read then.
+    settingsWindow->onShow = [] { SettingsSync::shared().readIfNewer(); };
     dictation->capsule().onOpenSettings = [this] { settingsWindow->show(SettingsSection::openAI); };
 }
 
@@ -143,6 +160,8 @@ void AppDelegate::launch() {
 }
 
 void AppDelegate::applyAppearance() {
+    SKColors::shared().setDark(appearance->dark());
+    SKColors::shared().setReduceMotion(appearance->reduceMotion());
     CapsuleController& capsule = dictation->capsule();
     capsule.setDark(appearance->dark());
     capsule.setReduceMotion(appearance->reduceMotion());

@@ -28,8 +28,12 @@ Item {
         Column {
             id: label
             Layout.minimumWidth: row.labelMinWidth
+            // A layout item that does not fill keeps its preferred width whatever the row's: the column
+            // fills, up to what its texts want, so that a long sub-line wraps before the control is pushed
+            // out of the row.
             Layout.preferredWidth: Math.max(row.labelMinWidth, titleText.implicitWidth, subText.implicitWidth)
-            Layout.fillWidth: false
+            Layout.maximumWidth: Layout.preferredWidth
+            Layout.fillWidth: true
             Layout.alignment: Qt.AlignVCenter | Qt.AlignLeft
 
             SKText {

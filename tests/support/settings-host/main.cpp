@@ -3,12 +3,30 @@
 //   stdin "show"            shows the window; prints "shown <X window id>"
 //   stdin "show <section>"  the same with a section named as in the code ("openAI"); an unknown name
 //                           prints "error unknown section"
+//   stdin "grab <file>"     writes a picture of the window to <file> (PNG); prints "grabbed" or
+//                           "error grab"
 //   stdin "quit"            prints "bye" and ends
-// Prints "ready" once it listens.
+// Prints "ready" once it listens. Pages open web pages by printing "opened <url>" instead of starting a
+// browser. The key lives in the session's real keyring; OpenAI is QUIBLO_VOICE_API_BASE and the maker's
+// website QUIBLO_WEBSITE_BASE.
+#include "Clock.h"
+#include "InstallCount.h"
+#include "KeyModel.h"
+#include "KeychainStore.h"
+#include "NetworkThread.h"
+#include "OpenAI.h"
+#include "OpenAIClient.h"
 #include "Preferences.h"
+#include "Review.h"
 #include "SettingsWindow.h"
+#include "VoiceSettings.h"
+#include "Website.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QNetworkAccessManager>
+#include <QProcessEnvironment>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSocketNotifier>
@@ -21,24 +39,66 @@
 
 namespace {
 
-// Everything the window needs, built as the app's start-up code builds it. Collaborators of the pages
-// go here too.
-struct Host {
-    explicit Host(const QStringList& arguments)
-        : preferences(Preferences::defaultPath(), arguments), window(preferences, engine) {
-        SettingsWindow::setShared(&window);
-    }
-    ~Host() { SettingsWindow::setShared(nullptr); }
-
-    Preferences preferences;
-    QQmlEngine engine;
-    SettingsWindow window;
-};
-
 void reply(const QString& line) {
     std::printf("%s\n", line.toUtf8().constData());
     std::fflush(stdout);
 }
+
+void printOpened(const QUrl& url) {
+    reply(QStringLiteral("opened ") + url.toString());
+}
+
+// Takes the links the views open through QDesktopServices (the sidebar's coffee link).
+class LinkPrinter : public QObject {
+    Q_OBJECT
+public slots:
+    void open(const QUrl& url) { printOpened(url); }
+};
+
+// Everything the window needs, built as the app's start-up code builds it.
+struct Host {
+    explicit Host(const QStringList& arguments)
+        : preferences(Preferences::defaultPath(), arguments), keychain(KeychainStore::application()),
+          keyModel(keychain),
+          openAI(http, network, OpenAI::apiBase(preferences, QProcessEnvironment::systemEnvironment()),
+                 Clock::system()),
+          website(Website::base(QProcessEnvironment::systemEnvironment())),
+          installCount(preferences, Clock::system(), http, website, false),
+          review(preferences, Clock::system(), http, website),
+          window(preferences, engine,
+                 {keyModel, openAI, installCount, review, Clock::system(), website, QString(),
+                  preferredLanguages(), printOpened,
+                  [](const QString& text) {
+                      QGuiApplication::clipboard()->clear();
+                      QGuiApplication::clipboard()->setText(text);
+                  },
+                  [] { reply(QStringLiteral("review requested")); },
+                  [] { reply(QStringLiteral("acknowledgements requested")); }}) {
+        KeyModel::setShared(&keyModel);
+        SettingsWindow::setShared(&window);
+        for (const char* scheme : {"http", "https"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &links, "open");
+    }
+    ~Host() {
+        for (const char* scheme : {"http", "https"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+        SettingsWindow::setShared(nullptr);
+        KeyModel::setShared(nullptr);
+    }
+
+    Preferences preferences;
+    KeychainStore keychain;
+    KeyModel keyModel;
+    QNetworkAccessManager http;
+    NetworkThread network;
+    OpenAIClient openAI;
+    QUrl website;
+    InstallCount installCount;
+    Review review;
+    LinkPrinter links;
+    QQmlEngine engine;
+    SettingsWindow window;
+};
 
 } // namespace
 
@@ -77,6 +137,10 @@ int main(int argc, char** argv) {
             }
             host->window.show(section);
             reply(QStringLiteral("shown %1").arg(host->window.window()->winId()));
+        } else if (line.startsWith(QLatin1String("grab "))) {
+            auto* view = qobject_cast<QQuickWindow*>(host->window.window());
+            const bool saved = view && view->grabWindow().save(line.mid(5).trimmed(), "PNG");
+            reply(saved ? QStringLiteral("grabbed") : QStringLiteral("error grab"));
         } else {
             reply(QStringLiteral("error unknown command"));
         }
@@ -85,3 +149,5 @@ int main(int argc, char** argv) {
     reply(QStringLiteral("ready"));
     return app.exec();
 }
+
+#include "main.moc"
