@@ -36,11 +36,19 @@ SKPage {
                 selectionColor: SKColors.accent
                 selectedTextColor: SKColors.onAccent
                 activeFocusOnTab: true
-                // Also when assistive technology sets the text.
-                onTextChanged: page.model.entry = text
+                onTextChanged: {
+                    page.model.entry = text;
+                    nameForAssistiveTechnology();
+                }
                 onAccepted: page.model.save()
-                Accessible.name: page.model.keyTitle
+                Component.onCompleted: nameForAssistiveTechnology()
                 Accessible.passwordEdit: true
+
+                // Qt 6.4's text field takes its accessible name from its content whenever that changes,
+                // which leaves a password field nameless: the row's title goes back on after it.
+                function nameForAssistiveTechnology() {
+                    keyField.Accessible.name = page.model.keyTitle;
+                }
 
                 background: Rectangle {
                     implicitHeight: 26

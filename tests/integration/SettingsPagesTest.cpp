@@ -57,6 +57,15 @@ protected:
         ASSERT_NE(host.show(section), 0u);
         ASSERT_TRUE(AtspiTree::find(app, QStringLiteral("heading"), title));
     }
+    // The key field, the page's one password text.
+    Element keyField() const {
+        QList<Element> fields;
+        AtspiTree::waitUntil([&] {
+            fields = AtspiTree::findAll(app, QStringLiteral("password text"));
+            return !fields.isEmpty();
+        });
+        return fields.value(0);
+    }
     Element find(const QString& role, const QString& name) const {
         return AtspiTree::find(app, role, name).value_or(Element());
     }
@@ -71,6 +80,18 @@ protected:
             found << named(child, text);
         return found;
     }
+    // Types `text` into `field` as a user does: the field takes the focus, the keys come from the X server.
+    static bool type(const Element& field, const QString& text) {
+        if (!field.grabFocus() ||
+            !AtspiTree::waitUntil([&] { return field.has(AtspiTree::State::focused); }))
+            return false;
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+a"),
+                                                       QStringLiteral("BackSpace")});
+        if (QProcess::execute(QStringLiteral("xdotool"),
+                              {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text}) != 0)
+            return false;
+        return AtspiTree::waitUntil([&] { return field.text().value_or(QString()).size() == text.size(); });
+    }
     bool press(const QString& name) const {
         const Element button = find(QStringLiteral("push button"), name);
         return AtspiTree::waitUntil([&] { return button.has(AtspiTree::State::enabled); }) &&
@@ -83,11 +104,11 @@ protected:
 
 TEST_F(SettingsPagesTest, SavesTestsAndRemovesTheKeyInTheKeyring) {
     show(QStringLiteral("openAI"), QStringLiteral("OpenAI"));
-    const Element field = find(QStringLiteral("password text"), QStringLiteral("API key"));
+    const Element field = keyField();
     ASSERT_TRUE(field.isValid());
     EXPECT_TRUE(shows(QStringLiteral("No key saved yet.")));
 
-    ASSERT_TRUE(field.setText(goodKey));
+    ASSERT_TRUE(type(field, goodKey));
     ASSERT_TRUE(press(QStringLiteral("Save")));
     EXPECT_TRUE(AtspiTree::waitUntil([] { return storedKey() == goodKey; }, 20000));
     EXPECT_TRUE(shows(QStringLiteral("Key saved.")));
@@ -100,7 +121,7 @@ TEST_F(SettingsPagesTest, SavesTestsAndRemovesTheKeyInTheKeyring) {
     ASSERT_TRUE(press(QStringLiteral("Test Key")));
     EXPECT_TRUE(shows(QStringLiteral("The key works")));
 
-    ASSERT_TRUE(field.setText(refusedKey));
+    ASSERT_TRUE(type(field, refusedKey));
     ASSERT_TRUE(press(QStringLiteral("Test Key")));
     EXPECT_TRUE(shows(QStringLiteral("OpenAI didn't accept the API key")));
     EXPECT_EQ(storedKey(), goodKey);
@@ -113,14 +134,14 @@ TEST_F(SettingsPagesTest, SavesTestsAndRemovesTheKeyInTheKeyring) {
 
 TEST_F(SettingsPagesTest, TypedKeyAndMessageGoAwayWithThePage) {
     show(QStringLiteral("openAI"), QStringLiteral("OpenAI"));
-    Element field = find(QStringLiteral("password text"), QStringLiteral("API key"));
-    ASSERT_TRUE(field.setText(QStringLiteral("not a key")));
+    Element field = keyField();
+    ASSERT_TRUE(type(field, QStringLiteral("not a key")));
     ASSERT_TRUE(press(QStringLiteral("Save")));
     EXPECT_TRUE(shows(QStringLiteral("doesn't look like an OpenAI API key")));
 
     show(QStringLiteral("privacy"), QStringLiteral("Privacy"));
     show(QStringLiteral("openAI"), QStringLiteral("OpenAI"));
-    field = find(QStringLiteral("password text"), QStringLiteral("API key"));
+    field = keyField();
     EXPECT_EQ(field.text().value_or(QStringLiteral("?")), QString());
     EXPECT_TRUE(named(app, QStringLiteral("doesn't look like")).isEmpty());
     EXPECT_FALSE(storedKey());
@@ -140,8 +161,9 @@ TEST_F(SettingsPagesTest, EveryPageNamesItsControlsAndTakesTheFocus) {
         // Every control a user can work is in the Tab chain.
         for (const QString role : {"push button", "check box", "combo box", "link", "password text"}) {
             for (const Element& control : AtspiTree::findAll(app, role)) {
-                if (control.has(AtspiTree::State::showing))
+                if (control.has(AtspiTree::State::showing)) {
                     EXPECT_TRUE(control.has(AtspiTree::State::focusable)) << control.path().toStdString();
+                }
             }
         }
     }
