@@ -173,7 +173,10 @@ TEST_F(SettingsPagesTest, TranslatePickerListsTheTargetsAndStoresTheChoice) {
     show(QStringLiteral("translate"), QStringLiteral("Translate"));
     const Element picker = find(QStringLiteral("combo box"), QStringLiteral("Translate into"));
     ASSERT_TRUE(picker.isValid());
-    ASSERT_TRUE(picker.doAction());
+    // The pop-up opens from the keyboard, as a screen reader user opens it.
+    ASSERT_TRUE(picker.grabFocus());
+    ASSERT_TRUE(AtspiTree::waitUntil([&] { return picker.has(AtspiTree::State::focused); }));
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("space")}), 0);
 
     const QList<TargetLanguage> table = Translation::languages();
     QStringList expected;
