@@ -39,7 +39,6 @@ SKPage {
                 }
                 contentItem: SKText {
                     leftPadding: 10
-                    rightPadding: picker.indicator.width + 4
                     text: picker.displayText
                     size: 13
                     verticalAlignment: Text.AlignVCenter

@@ -18,9 +18,9 @@
 #include "PortalDesktopAppearance.h"
 #include "Preferences.h"
 #include "Review.h"
+#include "SKColors.h"
 #include "SelfUpdate.h"
 #include "SettingsSync.h"
-#include "SKColors.h"
 #include "SettingsWindow.h"
 #include "SystemVersion.h"
 #include "UpdateAlerts.h"
@@ -85,16 +85,25 @@ AppDelegate::AppDelegate(const QStringList& arguments, QObject* parent)
     // The kit's accent is the app's before any window opens; light and dark follow the appearance.
     SKColors::shared().setAccent(AppVariant::accentTextColor().light, AppVariant::accentTextColor().dark);
     SKColors::shared().setOnAccent(VoiceLook::kitOnAccent().light, VoiceLook::kitOnAccent().dark);
-    settingsWindow = std::make_unique<SettingsWindow>(
-        *preferences, qmlEngine,
-        SettingsWindow::Services{*keyModel, *openAI, *installCount, *review, Clock::system(), website,
-                                 QLocale::system().name(), preferredLanguages(), openURL,
-                                 [](const QString& text) {
-                                     QClipboard* clipboard = QGuiApplication::clipboard();
-                                     clipboard->clear();
-                                     clipboard->setText(text);
-                                 },
-                                 {}, {}});
+    settingsWindow =
+        std::make_unique<SettingsWindow>(*preferences, qmlEngine,
+                                         SettingsWindow::Services{*keyModel,
+                                                                  *openAI,
+                                                                  *installCount,
+                                                                  *review,
+                                                                  Clock::system(),
+                                                                  website,
+                                                                  QLocale::system().name(),
+                                                                  preferredLanguages(),
+                                                                  openURL,
+                                                                  [](const QString& text) {
+                                                                      QClipboard* clipboard =
+                                                                          QGuiApplication::clipboard();
+                                                                      clipboard->clear();
+                                                                      clipboard->setText(text);
+                                                                  },
+                                                                  {},
+                                                                  {}});
     SettingsWindow::setShared(settingsWindow.get());
     // The window coming forward is the app becoming active: a newer shared settings file is read then.
     settingsWindow->onShow = [] { SettingsSync::shared().readIfNewer(); };

@@ -71,8 +71,9 @@ SettingsWindow::SettingsWindow(PreferencesStore& preferences, QQmlEngine& engine
                                                                    m_services.openURL)) {
     registerTypes();
     SettingsKit::addTo(m_engine);
-    AboutLinks::Actions actions{m_services.websiteBase, m_services.language, m_services.openURL,
-                                m_services.showReview, m_services.showAcknowledgements, [this] { show(); }};
+    AboutLinks::Actions actions{
+        m_services.websiteBase,          m_services.language, m_services.openURL, m_services.showReview,
+        m_services.showAcknowledgements, [this] { show(); }};
     m_about = std::make_unique<AboutContent>(std::move(actions), !m_services.review.reviewSent());
     connect(&m_services.review, &Review::reviewSentChanged, m_about.get(),
             [this] { m_about->setCanReview(!m_services.review.reviewSent()); });

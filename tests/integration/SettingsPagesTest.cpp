@@ -6,9 +6,9 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -82,13 +82,12 @@ protected:
     }
     // Types `text` into `field` as a user does: the field takes the focus, the keys come from the X server.
     static bool type(const Element& field, const QString& text) {
-        if (!field.grabFocus() ||
-            !AtspiTree::waitUntil([&] { return field.has(AtspiTree::State::focused); }))
+        if (!field.grabFocus() || !AtspiTree::waitUntil([&] { return field.has(AtspiTree::State::focused); }))
             return false;
-        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+a"),
-                                                       QStringLiteral("BackSpace")});
-        if (QProcess::execute(QStringLiteral("xdotool"),
-                              {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text}) != 0)
+        QProcess::execute(QStringLiteral("xdotool"),
+                          {QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")});
+        if (QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
+                                                          QStringLiteral("30"), text}) != 0)
             return false;
         return AtspiTree::waitUntil([&] { return field.text().value_or(QString()).size() == text.size(); });
     }
@@ -176,7 +175,8 @@ TEST_F(SettingsPagesTest, TranslatePickerListsTheTargetsAndStoresTheChoice) {
     // The pop-up opens from the keyboard, as a screen reader user opens it.
     ASSERT_TRUE(picker.grabFocus());
     ASSERT_TRUE(AtspiTree::waitUntil([&] { return picker.has(AtspiTree::State::focused); }));
-    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("space")}), 0);
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("space")}),
+              0);
 
     const QList<TargetLanguage> table = Translation::languages();
     QStringList expected;

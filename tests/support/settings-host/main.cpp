@@ -6,9 +6,11 @@
 //   stdin "grab <file>"     writes a picture of the window to <file> (PNG); prints "grabbed" or
 //                           "error grab"
 //   stdin "quit"            prints "bye" and ends
-// Prints "ready" once it listens. Pages open web pages by printing "opened <url>" instead of starting a
-// browser. The key lives in the session's real keyring; OpenAI is QUIBLO_VOICE_API_BASE and the maker's
-// website QUIBLO_WEBSITE_BASE.
+// Prints "ready" once it listens. "-appearance dark" on the command line gives the dark palette. Pages open
+// web pages by printing "opened <url>" instead of starting a browser. The key lives in the session's real
+// keyring; OpenAI is QUIBLO_VOICE_API_BASE and the maker's website QUIBLO_WEBSITE_BASE.
+#include "AccentColors.h"
+#include "Appearance.h"
 #include "Clock.h"
 #include "InstallCount.h"
 #include "KeyModel.h"
@@ -18,6 +20,7 @@
 #include "OpenAIClient.h"
 #include "Preferences.h"
 #include "Review.h"
+#include "SKColors.h"
 #include "SettingsWindow.h"
 #include "VoiceSettings.h"
 #include "Website.h"
@@ -76,6 +79,11 @@ struct Host {
                   [] { reply(QStringLiteral("acknowledgements requested")); }}) {
         KeyModel::setShared(&keyModel);
         SettingsWindow::setShared(&window);
+        // The app's colours; "appearance" dark or light picks the palette (the desktop's is not asked).
+        SKColors::shared().setAccent(AppVariant::accentTextColor().light, AppVariant::accentTextColor().dark);
+        SKColors::shared().setOnAccent(VoiceLook::kitOnAccent().light, VoiceLook::kitOnAccent().dark);
+        SKColors::shared().setDark(appearanceFromRawValue(preferences.value(PreferenceKey::appearance)) ==
+                                   Appearance::dark);
         for (const char* scheme : {"http", "https"})
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &links, "open");
     }
