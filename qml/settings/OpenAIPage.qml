@@ -36,19 +36,13 @@ SKPage {
                 selectionColor: SKColors.accent
                 selectedTextColor: SKColors.onAccent
                 activeFocusOnTab: true
-                onTextChanged: {
-                    page.model.entry = text;
-                    nameForAssistiveTechnology();
-                }
+                // Also when the text is set from outside the keyboard.
+                onTextChanged: page.model.entry = text
                 onAccepted: page.model.save()
-                Component.onCompleted: nameForAssistiveTechnology()
+                // Qt 6.4 hands no name of a password field to AT-SPI, whatever is set here.
+                Accessible.name: page.model.keyTitle
+                Accessible.description: page.model.placeholder
                 Accessible.passwordEdit: true
-
-                // Qt 6.4's text field takes its accessible name from its content whenever that changes,
-                // which leaves a password field nameless: the row's title goes back on after it.
-                function nameForAssistiveTechnology() {
-                    keyField.Accessible.name = page.model.keyTitle;
-                }
 
                 background: Rectangle {
                     implicitHeight: 26
