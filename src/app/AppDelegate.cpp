@@ -19,6 +19,7 @@
 #include "PortalDesktopAppearance.h"
 #include "Preferences.h"
 #include "Review.h"
+#include "SKColors.h"
 #include "SelfUpdate.h"
 #include "SettingsSync.h"
 #include "SettingsWindow.h"
@@ -31,8 +32,10 @@
 #include "WindowSystem.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDBusConnection>
 #include <QDesktopServices>
+#include <QLocale>
 #include <QProcessEnvironment>
 
 AppDelegate::AppDelegate(const QStringList& arguments, QObject* parent)
@@ -80,12 +83,30 @@ AppDelegate::AppDelegate(const QStringList& arguments, QObject* parent)
     review = std::make_unique<Review>(*preferences, Clock::system(), http, website);
     settingsSync = std::make_unique<SettingsSync>(*preferences, Clock::system());
     SettingsSync::setShared(settingsSync.get());
-    settingsWindow = std::make_unique<SettingsWindow>(*preferences, qmlEngine);
-    SettingsWindow::setShared(settingsWindow.get());
+    // The kit's accent is the app's before any window opens; light and dark follow the appearance.
+    SKColors::shared().setAccent(AppVariant::accentTextColor().light, AppVariant::accentTextColor().dark);
+    SKColors::shared().setOnAccent(VoiceLook::kitOnAccent().light, VoiceLook::kitOnAccent().dark);
+    // Website pages open in the language the interface is shown in, which is English while the app
+    // ships no translations.
+    const QString interfaceLanguage = QStringLiteral("en");
     appWindows = std::make_unique<AppWindows>(
         qmlEngine, AppWindows::Services{
-                       website, preferredLanguages().value(0), openURL, [this] { settingsWindow->show(); },
+                       website, interfaceLanguage, openURL, [this] { settingsWindow->show(); },
                        [this] { return installCount->install(); }, [this] { return review->reviewSent(); }});
+    settingsWindow = std::make_unique<SettingsWindow>(
+        *preferences, qmlEngine,
+        SettingsWindow::Services{*keyModel, *openAI, *installCount, *review, Clock::system(), website,
+                                 interfaceLanguage, preferredLanguages(), openURL,
+                                 [](const QString& text) {
+                                     QClipboard* clipboard = QGuiApplication::clipboard();
+                                     clipboard->clear();
+                                     clipboard->setText(text);
+                                 },
+                                 [this] { appWindows->showReview(); },
+                                 [this] { appWindows->showAcknowledgements(); }});
+    SettingsWindow::setShared(settingsWindow.get());
+    // The window coming forward is the app becoming active: a newer shared settings file is read then.
+    settingsWindow->onShow = [] { SettingsSync::shared().readIfNewer(); };
     dictation->capsule().onOpenSettings = [this] { settingsWindow->show(SettingsSection::openAI); };
 }
 
@@ -149,6 +170,8 @@ void AppDelegate::launch() {
 }
 
 void AppDelegate::applyAppearance() {
+    SKColors::shared().setDark(appearance->dark());
+    SKColors::shared().setReduceMotion(appearance->reduceMotion());
     CapsuleController& capsule = dictation->capsule();
     capsule.setDark(appearance->dark());
     capsule.setReduceMotion(appearance->reduceMotion());

@@ -46,6 +46,8 @@ Item {
         font.weight: Font.Medium
         maximumLineCount: 1
         color: button.destructive ? SKColors.danger : SKColors.text
+        // The control itself carries the name.
+        Accessible.ignored: true
     }
 
     MouseArea {

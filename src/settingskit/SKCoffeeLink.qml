@@ -50,6 +50,8 @@ Item {
             color: SKColors.accent
             elide: Text.ElideRight
             font.underline: area.containsMouse || link.activeFocus
+            // The control itself carries the name.
+            Accessible.ignored: true
         }
     }
 

@@ -39,6 +39,8 @@ Item {
             size: 15
             color: SKColors.accent
             font.underline: area.containsMouse || link.activeFocus
+            // The control itself carries the name.
+            Accessible.ignored: true
         }
         SKSymbol {
             anchors.verticalCenter: parent.verticalCenter

@@ -50,6 +50,8 @@ Item {
             size: 14
             font.weight: row.selected ? Font.DemiBold : Font.Normal
             elide: Text.ElideRight
+            // The control itself carries the name.
+            Accessible.ignored: true
         }
     }
 

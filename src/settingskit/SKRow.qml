@@ -28,7 +28,14 @@ Item {
         Column {
             id: label
             Layout.minimumWidth: row.labelMinWidth
-            Layout.preferredWidth: Math.max(row.labelMinWidth, titleText.implicitWidth, subText.implicitWidth)
+            // A layout item that does not fill keeps its preferred width whatever the row's: the column
+            // takes what its texts want, but no more than the control and the gap leave, so that a long
+            // sub-line wraps before the control is pushed out of the row.
+            Layout.preferredWidth: Math.max(row.labelMinWidth,
+                                            Math.min(Math.max(titleText.implicitWidth,
+                                                              subText.visible ? subText.implicitWidth : 0),
+                                                     layout.width - 12 - controlSlot.implicitWidth
+                                                     - (detailText.visible ? detailText.implicitWidth : 0)))
             Layout.fillWidth: false
             Layout.alignment: Qt.AlignVCenter | Qt.AlignLeft
 
@@ -53,6 +60,7 @@ Item {
         }
 
         SKText {
+            id: detailText
             size: 13
             color: SKColors.secondaryText
             text: row.detail

@@ -9,4 +9,8 @@ Text {
     font.pixelSize: Math.round(size)
     color: SKColors.text
     textFormat: Text.PlainText
+    // Screen readers read every text on a page, not only the controls.
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+    Accessible.ignored: text === "" || !visible
 }

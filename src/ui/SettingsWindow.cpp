@@ -1,7 +1,17 @@
 #include "SettingsWindow.h"
 
+#include "AboutContent.h"
+#include "AppVariant.h"
+#include "CoffeeLink.h"
+#include "InstallCountSettingsSection.h"
 #include "Localized.h"
+#include "OpenAISettings.h"
 #include "PreferencesStore.h"
+#include "PrivacySettings.h"
+#include "Review.h"
+#include "SettingsKit.h"
+#include "SettingsModels.h"
+#include "TranslateSettings.h"
 #include "WindowRaising.h"
 
 #include <QCursor>
@@ -22,6 +32,7 @@ void registerTypes() {
                                          QStringLiteral("SettingsSection is an enumeration"));
         qmlRegisterUncreatableType<SettingsWindow>("Vazud", 1, 0, "SettingsWindow",
                                                    QStringLiteral("The app makes the one settings window"));
+        registerSettingsModels();
         return true;
     }();
     Q_UNUSED(registered);
@@ -51,9 +62,22 @@ void SettingsWindow::setShared(SettingsWindow* window) {
     sharedWindow = window;
 }
 
-SettingsWindow::SettingsWindow(PreferencesStore& preferences, QQmlEngine& engine, QObject* parent)
-    : QObject(parent), m_preferences(preferences), m_engine(engine) {
+SettingsWindow::SettingsWindow(PreferencesStore& preferences, QQmlEngine& engine, Services services,
+                               QObject* parent)
+    : QObject(parent), m_preferences(preferences), m_engine(engine), m_services(std::move(services)),
+      m_translate(std::make_unique<TranslateSettings>(preferences, m_services.preferredLanguages)),
+      m_privacy(std::make_unique<PrivacySettings>(m_services.websiteBase)),
+      m_installCount(std::make_unique<InstallCountSettingsSection>(m_services.installCount, m_services.clock,
+                                                                   m_services.language, m_services.copyText,
+                                                                   m_services.openURL)) {
     registerTypes();
+    SettingsKit::addTo(m_engine);
+    AboutLinks::Actions actions{
+        m_services.websiteBase,          m_services.language, m_services.openURL, m_services.showReview,
+        m_services.showAcknowledgements, [this] { show(); }};
+    m_about = std::make_unique<AboutContent>(std::move(actions), !m_services.review.reviewSent());
+    connect(&m_services.review, &Review::reviewSentChanged, m_about.get(),
+            [this] { m_about->setCanReview(!m_services.review.reviewSent()); });
 }
 
 SettingsWindow::~SettingsWindow() {
@@ -89,6 +113,33 @@ QString SettingsWindow::closeText() const {
     return localized("Close", "Close", "The button at the top right that closes Settings, Esc too");
 }
 
+QString SettingsWindow::coffeeTitle() {
+    return localized("Buy Me a Coffee…", "Buy Me a Coffee…",
+                     "Settings sidebar: the link to the coffee section of the maker's website");
+}
+
+QUrl SettingsWindow::coffeeURL() const {
+    return CoffeeLink::url(m_services.language, m_services.websiteBase);
+}
+
+QString SettingsWindow::appName() {
+    return AboutContent::shortName(AppVariant::name());
+}
+
+QString SettingsWindow::versionLine() {
+    return AboutContent::versionLine(AppVariant::version(), AppVariant::build());
+}
+
+QUrl SettingsWindow::appIcon() {
+    return QUrl(QStringLiteral("qrc:/icons/quiblo-vazud.svg"));
+}
+
+OpenAISettings* SettingsWindow::makeOpenAISettings(QObject* page) {
+    auto* model = new OpenAISettings(m_services.keyModel, m_services.openAI, m_services.openURL, page);
+    QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
+    return model;
+}
+
 QWindow* SettingsWindow::window() const {
     return m_view.get();
 }
@@ -97,6 +148,7 @@ void SettingsWindow::show(std::optional<SettingsSection> section, const QByteArr
     if (section) setSection(*section);
     if (!m_view) makeWindow();
     ::bringForward(*m_view, activationToken);
+    if (onShow) onShow();
 }
 
 void SettingsWindow::requestClose() {

@@ -135,10 +135,11 @@ protected:
             names << heading.name();
         return names;
     }
-    // Waits until `title` is the one selected row and the header shows it.
+    // Waits until `title` is the one selected row and the header (the window's first heading; the page's
+    // groups follow) shows it.
     bool showsSection(const QString& title) const {
         return AtspiTree::waitUntil(
-            [&] { return selectedRows() == QStringList{title} && headings() == QStringList{title}; }, 10000);
+            [&] { return selectedRows() == QStringList{title} && headings().value(0) == title; }, 10000);
     }
     std::string state() const {
         return QStringLiteral("selected %1, heading %2")

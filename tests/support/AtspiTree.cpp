@@ -40,6 +40,8 @@ AtspiStateType stateType(AtspiTree::State state) {
         return ATSPI_STATE_CHECKED;
     case AtspiTree::State::editable:
         return ATSPI_STATE_EDITABLE;
+    case AtspiTree::State::focusable:
+        return ATSPI_STATE_FOCUSABLE;
     }
     return ATSPI_STATE_INVALID;
 }

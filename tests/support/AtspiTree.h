@@ -17,7 +17,7 @@ struct _AtspiAccessible;
 // wait on the thread that has to answer them).
 class AtspiTree {
 public:
-    enum class State { selected, enabled, focused, active, showing, checked, editable };
+    enum class State { selected, enabled, focused, focusable, active, showing, checked, editable };
 
     // One accessible object; copies share it. Reads ask the application afresh each time.
     class Element {

@@ -5,15 +5,34 @@
 //                           prints "error unknown section"
 //   stdin "about"           shows the About window; prints "shown <X window id>"
 //   stdin "acknowledgements" the same for the acknowledgements window
+//   stdin "grab <file>"     writes a picture of the window to <file> (PNG); prints "grabbed" or
+//                           "error grab"
 //   stdin "quit"            prints "bye" and ends
-// Prints "ready" once it listens.
+// Prints "ready" once it listens. "-appearance dark" on the command line gives the dark palette. Pages open
+// web pages by printing "opened <url>" instead of starting a browser. The key lives in the session's real
+// keyring; OpenAI is QUIBLO_VOICE_API_BASE and the maker's website QUIBLO_WEBSITE_BASE.
+#include "AccentColors.h"
 #include "AppWindows.h"
-#include "InstallPing.h"
+#include "Appearance.h"
+#include "Clock.h"
+#include "InstallCount.h"
+#include "KeyModel.h"
+#include "KeychainStore.h"
+#include "NetworkThread.h"
+#include "OpenAI.h"
+#include "OpenAIClient.h"
 #include "Preferences.h"
+#include "Review.h"
+#include "SKColors.h"
 #include "SettingsWindow.h"
+#include "VoiceSettings.h"
 #include "Website.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QNetworkAccessManager>
+#include <QProcessEnvironment>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSocketNotifier>
@@ -26,29 +45,76 @@
 
 namespace {
 
-// Everything the window needs, built as the app's start-up code builds it. Collaborators of the pages
-// go here too.
-struct Host {
-    explicit Host(const QStringList& arguments)
-        : preferences(Preferences::defaultPath(), arguments), window(preferences, engine) {
-        SettingsWindow::setShared(&window);
-    }
-    ~Host() { SettingsWindow::setShared(nullptr); }
-
-    Preferences preferences;
-    QQmlEngine engine;
-    SettingsWindow window;
-    // Links go to a URL opener that opens nothing: the tests never leave the session.
-    AppWindows appWindows{engine,
-                          {Website::defaultBase(), QString(), [](const QUrl&) {}, [this] { window.show(); },
-                           [this] { return InstallPing::install(preferences, InstallPing::machineID()); },
-                           [this] { return preferences.isTrue(QStringLiteral("reviewSent")); }}};
-};
-
 void reply(const QString& line) {
     std::printf("%s\n", line.toUtf8().constData());
     std::fflush(stdout);
 }
+
+void printOpened(const QUrl& url) {
+    reply(QStringLiteral("opened ") + url.toString());
+}
+
+// Takes the links the views open through QDesktopServices (the sidebar's coffee link).
+class LinkPrinter : public QObject {
+    Q_OBJECT
+public slots:
+    void open(const QUrl& url) { printOpened(url); }
+};
+
+// Everything the window needs, built as the app's start-up code builds it.
+struct Host {
+    explicit Host(const QStringList& arguments)
+        : preferences(Preferences::defaultPath(), arguments), keychain(KeychainStore::application()),
+          keyModel(keychain),
+          openAI(http, network, OpenAI::apiBase(preferences, QProcessEnvironment::systemEnvironment()),
+                 Clock::system()),
+          website(Website::base(QProcessEnvironment::systemEnvironment())),
+          installCount(preferences, Clock::system(), http, website, false),
+          review(preferences, Clock::system(), http, website),
+          window(preferences, engine,
+                 {keyModel, openAI, installCount, review, Clock::system(), website, QString(),
+                  preferredLanguages(), printOpened,
+                  [](const QString& text) {
+                      QGuiApplication::clipboard()->clear();
+                      QGuiApplication::clipboard()->setText(text);
+                  },
+                  [] { reply(QStringLiteral("review requested")); },
+                  [] { reply(QStringLiteral("acknowledgements requested")); }}) {
+        KeyModel::setShared(&keyModel);
+        SettingsWindow::setShared(&window);
+        // The app's colours; "appearance" dark or light picks the palette (the desktop's is not asked).
+        SKColors::shared().setAccent(AppVariant::accentTextColor().light, AppVariant::accentTextColor().dark);
+        SKColors::shared().setOnAccent(VoiceLook::kitOnAccent().light, VoiceLook::kitOnAccent().dark);
+        SKColors::shared().setDark(appearanceFromRawValue(preferences.value(PreferenceKey::appearance)) ==
+                                   Appearance::dark);
+        for (const char* scheme : {"http", "https"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &links, "open");
+    }
+    ~Host() {
+        for (const char* scheme : {"http", "https"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+        SettingsWindow::setShared(nullptr);
+        KeyModel::setShared(nullptr);
+    }
+
+    Preferences preferences;
+    KeychainStore keychain;
+    KeyModel keyModel;
+    QNetworkAccessManager http;
+    NetworkThread network;
+    OpenAIClient openAI;
+    QUrl website;
+    InstallCount installCount;
+    Review review;
+    LinkPrinter links;
+    QQmlEngine engine;
+    SettingsWindow window;
+    // The auxiliary windows' links open nothing: their tests read only what the windows show.
+    AppWindows appWindows{engine,
+                          {Website::defaultBase(), QString(), [](const QUrl&) {}, [this] { window.show(); },
+                           [this] { return installCount.install(); },
+                           [this] { return preferences.isTrue(QStringLiteral("reviewSent")); }}};
+};
 
 } // namespace
 
@@ -94,6 +160,10 @@ int main(int argc, char** argv) {
             host->appWindows.showAcknowledgements();
             reply(QStringLiteral("shown %1")
                       .arg(host->appWindows.window(AppWindows::acknowledgementsID)->winId()));
+        } else if (line.startsWith(QLatin1String("grab "))) {
+            auto* view = qobject_cast<QQuickWindow*>(host->window.window());
+            const bool saved = view && view->grabWindow().save(line.mid(5).trimmed(), "PNG");
+            reply(saved ? QStringLiteral("grabbed") : QStringLiteral("error grab"));
         } else {
             reply(QStringLiteral("error unknown command"));
         }
@@ -102,3 +172,5 @@ int main(int argc, char** argv) {
     reply(QStringLiteral("ready"));
     return app.exec();
 }
+
+#include "main.moc"

@@ -1,0 +1,5 @@
+import QtQuick
+import SettingsKit
+
+// The general page.
+SKPage {}
