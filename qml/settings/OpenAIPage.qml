@@ -22,34 +22,42 @@ SKPage {
             title: page.model.keyTitle
             sub: page.model.keySub
 
-            TextField {
-                id: keyField
-                objectName: "keyField"
-                width: 220
-                echoMode: TextInput.Password
-                placeholderText: page.model.placeholder
-                text: page.model.entry
-                font.family: SKLayout.fontFamily
-                font.pixelSize: 13
-                color: SKColors.text
-                placeholderTextColor: SKColors.secondaryText
-                selectionColor: SKColors.accent
-                selectedTextColor: SKColors.onAccent
-                activeFocusOnTab: true
-                // Also when the text is set from outside the keyboard.
-                onTextChanged: page.model.entry = text
-                onAccepted: page.model.save()
-                // Qt 6.4 hands no name of a password field to AT-SPI, whatever is set here.
+            // Qt 6.4's AT-SPI bridge drops the name of a password field, so a screen reader would
+            // announce a nameless "password text": the group around it carries the row's label.
+            Item {
+                implicitWidth: 220
+                implicitHeight: keyField.implicitHeight
+                Accessible.role: Accessible.Grouping
                 Accessible.name: page.model.keyTitle
-                Accessible.description: page.model.placeholder
-                Accessible.passwordEdit: true
 
-                background: Rectangle {
-                    implicitHeight: 26
-                    radius: 6
-                    color: SKColors.surface
-                    border.color: keyField.activeFocus ? SKColors.accent : SKColors.border
-                    border.width: keyField.activeFocus ? 2 : 1
+                TextField {
+                    id: keyField
+                    objectName: "keyField"
+                    anchors.fill: parent
+                    echoMode: TextInput.Password
+                    placeholderText: page.model.placeholder
+                    text: page.model.entry
+                    font.family: SKLayout.fontFamily
+                    font.pixelSize: 13
+                    color: SKColors.text
+                    placeholderTextColor: SKColors.secondaryText
+                    selectionColor: SKColors.accent
+                    selectedTextColor: SKColors.onAccent
+                    activeFocusOnTab: true
+                    // Also when the text is set from outside the keyboard.
+                    onTextChanged: page.model.entry = text
+                    onAccepted: page.model.save()
+                    Accessible.name: page.model.keyTitle
+                    Accessible.description: page.model.placeholder
+                    Accessible.passwordEdit: true
+
+                    background: Rectangle {
+                        implicitHeight: 26
+                        radius: 6
+                        color: SKColors.surface
+                        border.color: keyField.activeFocus ? SKColors.accent : SKColors.border
+                        border.width: keyField.activeFocus ? 2 : 1
+                    }
                 }
             }
         }

@@ -241,12 +241,24 @@ std::optional<AtspiTree::Element> AtspiTree::find(const Element& root, const QSt
 }
 
 QStringList AtspiTree::unnamedInteractive(const Element& root) {
+    // Qt 6.4's bridge never hands out a password field's own name; a screen reader then announces the
+    // named group the field sits in, which is how the app labels it.
+    const auto labelledByItsGroup = [](const Element& field) {
+        AtspiAccessible* parent = atspi_accessible_get_parent(field.raw(), nullptr);
+        if (!parent) return false;
+        const AtspiRole role = atspi_accessible_get_role(parent, nullptr);
+        const bool labelled = (role == ATSPI_ROLE_GROUPING || role == ATSPI_ROLE_PANEL) &&
+                              !takeString(atspi_accessible_get_name(parent, nullptr)).trimmed().isEmpty();
+        g_object_unref(parent);
+        return labelled;
+    };
     QStringList unnamed;
     int visited = 0;
     std::function<void(const Element&)> visit = [&](const Element& element) {
         if (++visited > maxVisited) return;
-        if (isInteractive(atspi_accessible_get_role(element.raw(), nullptr)) && element.has(State::showing) &&
-            element.name().trimmed().isEmpty())
+        const AtspiRole role = atspi_accessible_get_role(element.raw(), nullptr);
+        if (isInteractive(role) && element.has(State::showing) && element.name().trimmed().isEmpty() &&
+            !(role == ATSPI_ROLE_PASSWORD_TEXT && labelledByItsGroup(element)))
             unnamed << element.path();
         for (const Element& child : element.children())
             visit(child);
