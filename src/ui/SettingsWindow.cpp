@@ -199,13 +199,18 @@ void SettingsWindow::saveFrame() {
 bool SettingsWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_view.get()) return false;
     switch (event->type()) {
-    case QEvent::KeyPress:
-        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
-            static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
-            if (!mayCloseOnEscape || mayCloseOnEscape()) requestClose();
-            return true;
-        }
-        break;
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier || m_deliveringEscape) break;
+        // The scene has the first say: an open pop-up closes itself on Esc and the window stays.
+        const std::unique_ptr<QEvent> copy(key->clone());
+        copy->ignore();
+        m_deliveringEscape = true;
+        QCoreApplication::sendEvent(m_view.get(), copy.get());
+        m_deliveringEscape = false;
+        if (!copy->isAccepted() && (!mayCloseOnEscape || mayCloseOnEscape())) requestClose();
+        return true;
+    }
     case QEvent::Close:
         // Closing only hides: the window, its scene and its place stay for the next show.
         event->ignore();

@@ -148,4 +148,6 @@ private:
     std::unique_ptr<AboutContent> m_about;
     SettingsSection m_section = SettingsSection::general;
     std::unique_ptr<QQuickView> m_view;
+    // Set while Esc goes through the scene first.
+    bool m_deliveringEscape = false;
 };

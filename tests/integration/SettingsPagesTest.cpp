@@ -191,6 +191,22 @@ TEST_F(SettingsPagesTest, TranslatePickerListsTheTargetsAndStoresTheChoice) {
     }));
     EXPECT_EQ(listed, expected);
 
+    // Esc closes the pop-up and leaves the window open; the pop-up then opens again.
+    const auto popUpShowing = [&] {
+        for (const Element& item : AtspiTree::findAll(app, QStringLiteral("list item")))
+            if (item.has(AtspiTree::State::showing) && !item.description().isEmpty()) return true;
+        return false;
+    };
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")}),
+              0);
+    EXPECT_TRUE(AtspiTree::waitUntil([&] { return !popUpShowing(); }));
+    EXPECT_TRUE(picker.has(AtspiTree::State::showing)) << "Esc in the pop-up closed the window";
+    ASSERT_TRUE(picker.grabFocus());
+    ASSERT_TRUE(AtspiTree::waitUntil([&] { return picker.has(AtspiTree::State::focused); }));
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("space")}),
+              0);
+    ASSERT_TRUE(AtspiTree::waitUntil(popUpShowing));
+
     const TargetLanguage chosen = table.value(3);
     ASSERT_TRUE(find(QStringLiteral("list item"), chosen.nativeName).doAction());
     const QString path = host.configPath() + QStringLiteral("/quiblo-vazud/preferences.json");
