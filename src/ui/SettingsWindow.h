@@ -88,13 +88,13 @@ public:
         // The General page's collaborators (see GeneralSettings::Services); without permissions the
         // window makes its own.
         Permissions* permissions = nullptr;
-        std::function<void(const VoiceSettings&)> applyShortcuts;
-        std::function<bool()> startMonitor;
-        std::function<bool()> keyEventsReadable;
-        std::function<QList<Microphone>()> microphones;
+        std::function<void(const VoiceSettings&)> applyShortcuts{};
+        std::function<bool()> startMonitor{};
+        std::function<bool()> keyEventsReadable{};
+        std::function<QList<Microphone>()> microphones{};
         // None: this process's own autostart entry.
-        std::optional<LoginItem::Setup> loginItem;
-        std::function<void(Appearance)> applyAppearance;
+        std::optional<LoginItem::Setup> loginItem{};
+        std::function<void(Appearance)> applyAppearance{};
     };
 
     // The window's QML shares `engine` with the app's other settings-like windows.
