@@ -8,7 +8,7 @@
 #include "Translation.h"
 #include "VoiceSettings.h"
 
-#include <QPointer>
+#include <QThreadPool>
 
 #include <chrono>
 #include <utility>
@@ -63,6 +63,14 @@ GeneralSettings::GeneralSettings(Services services, QObject* parent)
 
 GeneralSettings::~GeneralSettings() = default;
 
+Permissions::MicrophoneProbe GeneralSettings::sourceProbe(std::function<QList<Microphone>()> microphones) {
+    return [microphones = std::move(microphones)](std::function<void(bool)> answer) {
+        // The global pool is waited for when the application ends, so no answer outlives it.
+        QThreadPool::globalInstance()->start(
+            [microphones, answer = std::move(answer)] { answer(microphones && !microphones().isEmpty()); });
+    };
+}
+
 // Permissions.
 
 QString GeneralSettings::permissionsTitle() {
@@ -89,6 +97,9 @@ QString GeneralSettings::allowTitle() {
 }
 
 QVariantList GeneralSettings::permissions() const {
+    // Each answer may ask the X server or the keyboard devices: once per reading.
+    const bool trusted = accessibilityAllowed();
+    const bool readable = m_services.keyEventsReadable && m_services.keyEventsReadable();
     QVariantList rows;
     rows.append(permissionRow(
         microphoneID,
@@ -103,8 +114,9 @@ QVariantList GeneralSettings::permissions() const {
                       localized("Permissions_AccessibilityWhy.linux",
                                 "To type the text where you were writing. Needs an X11 session.",
                                 "Settings › General: why the app needs to type; X11 is a technical name"),
-                      accessibilityAllowed()));
-    if (inputMonitoringShown())
+                      trusted));
+    // Only while the shortcut keys reach the app by no way at all.
+    if (!readable && !trusted)
         rows.append(permissionRow(
             inputMonitoringID,
             localized("Permissions_InputMonitoring.linux", "Keyboard",
@@ -119,11 +131,6 @@ QVariantList GeneralSettings::permissions() const {
 
 bool GeneralSettings::accessibilityAllowed() const {
     return m_services.permissions.isAccessibilityTrusted();
-}
-
-bool GeneralSettings::inputMonitoringShown() const {
-    const bool readable = m_services.keyEventsReadable && m_services.keyEventsReadable();
-    return !readable && !accessibilityAllowed();
 }
 
 void GeneralSettings::allow(const QString& id) {

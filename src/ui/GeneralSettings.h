@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "LoginItem.h"
 #include "Microphone.h"
+#include "Permissions.h"
 
 #include <QList>
 #include <QObject>
@@ -14,7 +15,6 @@
 #include <memory>
 
 class AppLanguage;
-class Permissions;
 class PreferencesStore;
 struct VoiceSettings;
 
@@ -110,6 +110,10 @@ public:
     static constexpr int pollInterval = 2000;
 
     explicit GeneralSettings(Services services, QObject* parent = nullptr);
+
+    // A microphone probe for the page's permissions: lists the sound server's sources off the main
+    // thread, as the listing may wait for the server, and answers whether there is one.
+    static Permissions::MicrophoneProbe sourceProbe(std::function<QList<Microphone>()> microphones);
     ~GeneralSettings() override;
 
     static QString permissionsTitle();
@@ -188,7 +192,6 @@ private:
     void probeMicrophone();
     void refreshPermissions();
     bool accessibilityAllowed() const;
-    bool inputMonitoringShown() const;
     void storeShortcuts(const QString& key, const QString& value);
 
     Services m_services;
