@@ -200,6 +200,24 @@ TEST_F(GeneralSettingsTest, RefusesShortcutsThatAreTakenOrUnknown) {
     EXPECT_EQ(field(GeneralSettings::modes(), "value"), (QStringList{"hold", "toggle"}));
 }
 
+TEST_F(GeneralSettingsTest, AnnouncesOnlyStoredValuesThatChanged) {
+    QSignalSpy shortcuts(&model(), &GeneralSettings::shortcutsChanged);
+    QSignalSpy microphone(&model(), &GeneralSettings::microphoneChanged);
+    QSignalSpy appearance(&model(), &GeneralSettings::appearanceChanged);
+    // The window's frame is saved as it moves: an open pop-up must not lose its list.
+    store.setValue(QStringLiteral("settingsWindowFrame"), QStringLiteral("10,10,780,560"));
+    store.setValue(PreferenceKey::shortcutMode, QStringLiteral("hold"));
+    EXPECT_EQ(shortcuts.size() + microphone.size() + appearance.size(), 0);
+
+    // Another process or the sync file.
+    store.setValue(PreferenceKey::translateShortcut, QStringLiteral("rightControl"));
+    EXPECT_EQ(shortcuts.size(), 1);
+    EXPECT_EQ(disabled(model().dictateChoices()), QStringList{"rightControl"});
+    store.setValue(PreferenceKey::appearance, QStringLiteral("dark"));
+    EXPECT_EQ(appearance.size(), 1);
+    EXPECT_EQ(microphone.size(), 0);
+}
+
 // Permissions.
 
 TEST_F(GeneralSettingsTest, KeyboardRowShowsOnlyWhileNeitherTypingNorReadingKeysWorks) {
