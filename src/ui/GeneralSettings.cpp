@@ -48,6 +48,8 @@ GeneralSettings::GeneralSettings(Services services, QObject* parent)
       m_loginItem(std::make_unique<LoginItem>(m_services.loginItem)),
       m_language(m_services.appLanguage.current()) {
     if (m_services.microphones) m_microphones = m_services.microphones();
+    // Until the probe answers, a listed input is the best guess; the row does not flicker on each build.
+    m_microphoneAllowed = !m_microphones.isEmpty();
     m_shownPermissions = permissions();
     probeMicrophone();
     m_shownStored = stored();

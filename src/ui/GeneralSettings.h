@@ -213,7 +213,7 @@ private:
     QString m_language;
     bool m_polling = false;
     int m_tick = 0;
-    // The last answer of the microphone probe; none until the first arrives.
+    // The last answer of the microphone probe.
     bool m_microphoneAllowed = false;
     QVariantList m_shownPermissions;
     Stored m_shownStored;

@@ -281,6 +281,15 @@ TEST_F(GeneralSettingsTest, GrantingTypingStartsTheMonitorOnTheNextTick) {
 }
 
 TEST_F(GeneralSettingsTest, MicrophoneRowShowsTheLastProbeAnswerAndEachTickProbesAgain) {
+    // Before the first answer the listed inputs stand in for it.
+    microphones = {{"builtin", "Built-in Audio"}};
+    EXPECT_TRUE(row(model().permissions(), "microphone")->value("allowed").toBool());
+    made.reset();
+    microphones.clear();
+    EXPECT_FALSE(row(model().permissions(), "microphone")->value("allowed").toBool());
+    made.reset();
+    probes = 0;
+
     microphoneWorks = false;
     model().setPolling(true);
     EXPECT_TRUE(QTest::qWaitFor([&] { return probes == 1; }));
