@@ -103,7 +103,7 @@ AppDelegate::AppDelegate(const QStringList& arguments, QObject* parent)
                                      clipboard->setText(text);
                                  },
                                  [this] { appWindows->showReview(); },
-                                 [this] { appWindows->showAcknowledgements(); }});
+                                 [this] { appWindows->showAcknowledgements(); }, settingsSync.get()});
     SettingsWindow::setShared(settingsWindow.get());
     // The window coming forward is the app becoming active: a newer shared settings file is read then.
     settingsWindow->onShow = [] { SettingsSync::shared().readIfNewer(); };

@@ -10,8 +10,10 @@
 //   stdin "quit"            prints "bye" and ends
 // Prints "ready" once it listens. "-appearance dark" on the command line gives the dark palette. Pages open
 // web pages by printing "opened <url>" instead of starting a browser. The key lives in the session's real
-// keyring; OpenAI is QUIBLO_VOICE_API_BASE and the maker's website QUIBLO_WEBSITE_BASE.
+// keyring; OpenAI is QUIBLO_VOICE_API_BASE and the maker's website QUIBLO_WEBSITE_BASE. Settings sync runs
+// on the host's preferences as in the app, with its real folder chooser and question.
 #include "AccentColors.h"
+#include "AppVariant.h"
 #include "AppWindows.h"
 #include "Appearance.h"
 #include "Clock.h"
@@ -24,8 +26,10 @@
 #include "Preferences.h"
 #include "Review.h"
 #include "SKColors.h"
+#include "SettingsSync.h"
 #include "SettingsWindow.h"
 #include "VoiceSettings.h"
+#include "VoiceSettingsSync.h"
 #include "Website.h"
 
 #include <QApplication>
@@ -79,7 +83,7 @@ struct Host {
                       QGuiApplication::clipboard()->setText(text);
                   },
                   [] { reply(QStringLiteral("review requested")); },
-                  [] { reply(QStringLiteral("acknowledgements requested")); }}) {
+                  [] { reply(QStringLiteral("acknowledgements requested")); }, &sync}) {
         KeyModel::setShared(&keyModel);
         SettingsWindow::setShared(&window);
         // The app's colours; "appearance" dark or light picks the palette (the desktop's is not asked).
@@ -89,11 +93,21 @@ struct Host {
                                    Appearance::dark);
         for (const char* scheme : {"http", "https"})
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &links, "open");
+        SettingsSync::setShared(&sync);
+        // Settings from the folder re-apply what the host has of them: the palette.
+        const VoiceSettingsSync::Targets synced{
+            [](Appearance value) { SKColors::shared().setDark(value == Appearance::dark); },
+            [](const VoiceSettings&) {}, [] {}};
+        sync.start({QStringLiteral("voice"), SettingsWindow::appName(), AppVariant::version(),
+                    VoiceSettingsSync::settings(preferences, preferredLanguages()),
+                    [this, synced] { VoiceSettingsSync::apply(preferences, synced); }});
+        window.onShow = [this] { sync.readIfNewer(); };
     }
     ~Host() {
         for (const char* scheme : {"http", "https"})
             QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
         SettingsWindow::setShared(nullptr);
+        SettingsSync::setShared(nullptr);
         KeyModel::setShared(nullptr);
     }
 
@@ -107,6 +121,7 @@ struct Host {
     InstallCount installCount;
     Review review;
     LinkPrinter links;
+    SettingsSync sync{preferences, Clock::system()};
     QQmlEngine engine;
     SettingsWindow window;
     // The auxiliary windows' links open nothing: their tests read only what the windows show.
