@@ -111,7 +111,7 @@ AppDelegate::AppDelegate(const QStringList& arguments, QObject* parent)
             [this] { return hotkeys->start(); },
             // Keys are readable when the monitor listens; asking it also retries.
             [this] { return hotkeys->start(); }, &AudioRecorder::microphones, LoginItem::forThisProcess(),
-            [this](Appearance value) { appearance->apply(value); }});
+            [this](Appearance value) { appearance->apply(value); }, settingsSync.get()});
     SettingsWindow::setShared(settingsWindow.get());
     // The window coming forward is the app becoming active: a newer shared settings file is read then.
     settingsWindow->onShow = [] { SettingsSync::shared().readIfNewer(); };

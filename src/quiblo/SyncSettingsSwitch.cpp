@@ -66,14 +66,14 @@ void SyncSettingsSwitch::folderPanel(const QString& start, QWindow* window,
     dialog->setFileMode(QFileDialog::Directory);
     dialog->setOption(QFileDialog::ShowDirsOnly);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    // A file dialog has no message line; its title carries the explanation.
-    dialog->setWindowTitle(localized("Choose a folder that a sync client such as Nextcloud or Dropbox keeps "
-                                     "up to date. The settings go into "
-                                     "its Quiblo Settings folder.",
-                                     "Choose a folder that a sync client such as Nextcloud or Dropbox keeps "
-                                     "up to date. The settings go into "
-                                     "its Quiblo Settings folder.",
-                                     "Settings sync: the folder panel's message"));
+    // A file dialog has no message line; its title carries the explanation. The key keeps the other
+    // systems' wording; on Linux the folder is one a sync client keeps.
+    dialog->setWindowTitle(
+        localized("Choose a folder in iCloud Drive, OneDrive or Dropbox. The settings go into "
+                  "its Quiblo Settings folder.",
+                  "Choose a folder that Nextcloud, Syncthing or Dropbox keeps in step. The "
+                  "settings go into its Quiblo Settings folder.",
+                  "Settings sync: the folder panel's message"));
     dialog->setLabelText(QFileDialog::Accept,
                          localized("Use This Folder", "Use This Folder", "Button of the folder chooser"));
     if (window && window->isVisible()) {

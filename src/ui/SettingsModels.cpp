@@ -7,6 +7,7 @@
 #include "InstallCountSettingsSection.h"
 #include "OpenAISettings.h"
 #include "PrivacySettings.h"
+#include "SyncSettingsGroup.h"
 #include "TranslateSettings.h"
 
 #include <QQmlEngine>
@@ -25,5 +26,7 @@ void registerSettingsModels() {
     qmlRegisterUncreatableType<GeneralSettings>(uri, 1, 0, "GeneralSettings", reason);
     qmlRegisterUncreatableType<AboutContent>(uri, 1, 0, "AboutContent", reason);
     qmlRegisterUncreatableType<AcknowledgementsModel>(uri, 1, 0, "AcknowledgementsModel", reason);
+    // The QML group of the same name is the view; its model goes by another name in QML.
+    qmlRegisterUncreatableType<SyncSettingsGroup>(uri, 1, 0, "SyncSettingsModel", reason);
     qmlRegisterUncreatableMetaObject(AboutLinks::staticMetaObject, uri, 1, 0, "AboutLinks", reason);
 }

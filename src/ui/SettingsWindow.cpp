@@ -14,6 +14,7 @@
 #include "Review.h"
 #include "SettingsKit.h"
 #include "SettingsModels.h"
+#include "SyncSettingsGroup.h"
 #include "TranslateSettings.h"
 #include "WindowRaising.h"
 
@@ -81,6 +82,7 @@ SettingsWindow::SettingsWindow(PreferencesStore& preferences, QQmlEngine& engine
     m_about = std::make_unique<AboutContent>(std::move(actions), !m_services.review.reviewSent());
     connect(&m_services.review, &Review::reviewSentChanged, m_about.get(),
             [this] { m_about->setCanReview(!m_services.review.reviewSent()); });
+    if (m_services.sync) m_sync = std::make_unique<SyncSettingsGroup>(*m_services.sync, m_services.clock);
 }
 
 SettingsWindow::~SettingsWindow() {
@@ -195,6 +197,8 @@ void SettingsWindow::makeWindow() {
     const std::optional<QString> saved = m_preferences.string(QString::fromLatin1(frameKey));
     m_view->setGeometry(initialFrame(saved.value_or(QString()), screens, pointerArea));
     m_view->installEventFilter(this);
+    // The folder chooser and the engine's question stay above the window.
+    if (m_sync) m_sync->setWindow(m_view.get());
 }
 
 QRect SettingsWindow::initialFrame(const QString& saved, const QList<QRect>& screens,

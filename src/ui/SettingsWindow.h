@@ -30,6 +30,8 @@ class PreferencesStore;
 class PrivacySettings;
 class QQmlEngine;
 class Review;
+class SettingsSync;
+class SyncSettingsGroup;
 class TranslateSettings;
 struct VoiceSettings;
 class QQuickView;
@@ -44,6 +46,7 @@ class SettingsWindow : public QObject {
     Q_MOC_INCLUDE("InstallCountSettingsSection.h")
     Q_MOC_INCLUDE("OpenAISettings.h")
     Q_MOC_INCLUDE("PrivacySettings.h")
+    Q_MOC_INCLUDE("SyncSettingsGroup.h")
     Q_MOC_INCLUDE("TranslateSettings.h")
     Q_PROPERTY(SettingsSections::SettingsSection section READ section WRITE setSection NOTIFY sectionChanged)
     Q_PROPERTY(QString title READ title NOTIFY sectionChanged)
@@ -61,6 +64,8 @@ class SettingsWindow : public QObject {
     Q_PROPERTY(PrivacySettings* privacy READ privacy CONSTANT)
     Q_PROPERTY(InstallCountSettingsSection* installCount READ installCount CONSTANT)
     Q_PROPERTY(AboutContent* about READ about CONSTANT)
+    // Absent when the window was made without a sync engine.
+    Q_PROPERTY(SyncSettingsGroup* sync READ sync CONSTANT)
 
 public:
     // The preference that holds the frame: "x,y,width,height" of the content in global coordinates.
@@ -95,6 +100,8 @@ public:
         // None: this process's own autostart entry.
         std::optional<LoginItem::Setup> loginItem{};
         std::function<void(Appearance)> applyAppearance{};
+        // The settings sync engine; none: the general page shows no sync group.
+        SettingsSync* sync = nullptr;
     };
 
     // The window's QML shares `engine` with the app's other settings-like windows.
@@ -122,6 +129,7 @@ public:
     PrivacySettings* privacy() const { return m_privacy.get(); }
     InstallCountSettingsSection* installCount() const { return m_installCount.get(); }
     AboutContent* about() const { return m_about.get(); }
+    SyncSettingsGroup* sync() const { return m_sync.get(); }
 
     // A fresh model for an OpenAI page, owned by `page`, so that what was typed goes away with it.
     Q_INVOKABLE OpenAISettings* makeOpenAISettings(QObject* page);
@@ -170,6 +178,7 @@ private:
     // Lives for the run, so the language the app was launched with is read once.
     std::unique_ptr<AppLanguage> m_appLanguage;
     std::unique_ptr<Permissions> m_ownPermissions;
+    std::unique_ptr<SyncSettingsGroup> m_sync;
     SettingsSection m_section = SettingsSection::general;
     std::unique_ptr<QQuickView> m_view;
     // Set while Esc goes through the scene first.

@@ -14,8 +14,10 @@
 // prints "appearance <system|light|dark>" and switches the palette.
 // Prints "ready" once it listens. "-appearance dark" on the command line gives the dark palette. Pages open
 // web pages by printing "opened <url>" instead of starting a browser. The key lives in the session's real
-// keyring; OpenAI is QUIBLO_VOICE_API_BASE and the maker's website QUIBLO_WEBSITE_BASE.
+// keyring; OpenAI is QUIBLO_VOICE_API_BASE and the maker's website QUIBLO_WEBSITE_BASE. Settings sync runs
+// on the host's preferences as in the app, with its real folder chooser and question.
 #include "AccentColors.h"
+#include "AppVariant.h"
 #include "AppWindows.h"
 #include "Appearance.h"
 #include "AudioRecorder.h"
@@ -33,8 +35,10 @@
 #include "Preferences.h"
 #include "Review.h"
 #include "SKColors.h"
+#include "SettingsSync.h"
 #include "SettingsWindow.h"
 #include "VoiceSettings.h"
+#include "VoiceSettingsSync.h"
 #include "Website.h"
 
 #include <QApplication>
@@ -89,21 +93,32 @@ struct Host {
           installCount(preferences, Clock::system(), http, website, false),
           review(preferences, Clock::system(), http, website),
           window(preferences, engine,
-                 {keyModel, openAI, installCount, review, Clock::system(), website, QString(),
-                  preferredLanguages(), printOpened,
+                 {keyModel,
+                  openAI,
+                  installCount,
+                  review,
+                  Clock::system(),
+                  website,
+                  QString(),
+                  preferredLanguages(),
+                  printOpened,
                   [](const QString& text) {
                       QGuiApplication::clipboard()->clear();
                       QGuiApplication::clipboard()->setText(text);
                   },
                   [] { reply(QStringLiteral("review requested")); },
-                  [] { reply(QStringLiteral("acknowledgements requested")); }, &permissions,
+                  [] { reply(QStringLiteral("acknowledgements requested")); },
+                  &permissions,
                   [this](const VoiceSettings& settings) { hotkeys.apply(settings); },
-                  [this] { return hotkeys.start(); }, [this] { return hotkeys.start(); },
-                  &AudioRecorder::microphones, LoginItem::forThisProcess(),
+                  [this] { return hotkeys.start(); },
+                  [this] { return hotkeys.start(); },
+                  &AudioRecorder::microphones,
+                  LoginItem::forThisProcess(),
                   [](Appearance appearance) {
                       SKColors::shared().setDark(appearance == Appearance::dark);
                       reply(QStringLiteral("appearance ") + rawValue(appearance));
-                  }}) {
+                  },
+                  &sync}) {
         KeyModel::setShared(&keyModel);
         SettingsWindow::setShared(&window);
         // The app's colours; "appearance" dark or light picks the palette (the desktop's is not asked).
@@ -122,11 +137,21 @@ struct Host {
             if (command.kind != ShortcutCommand::Kind::start) hotkeys.tracker().reset();
         };
         hotkeys.start();
+        SettingsSync::setShared(&sync);
+        // Settings from the folder re-apply what the host has of them: the palette.
+        const VoiceSettingsSync::Targets synced{
+            [](Appearance value) { SKColors::shared().setDark(value == Appearance::dark); },
+            [this](const VoiceSettings& settings) { hotkeys.apply(settings); }, [] {}};
+        sync.start({QStringLiteral("voice"), SettingsWindow::appName(), AppVariant::version(),
+                    VoiceSettingsSync::settings(preferences, preferredLanguages()),
+                    [this, synced] { VoiceSettingsSync::apply(preferences, synced); }});
+        window.onShow = [this] { sync.readIfNewer(); };
     }
     ~Host() {
         for (const char* scheme : {"http", "https"})
             QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
         SettingsWindow::setShared(nullptr);
+        SettingsSync::setShared(nullptr);
         KeyModel::setShared(nullptr);
     }
 
@@ -143,6 +168,7 @@ struct Host {
     Permissions permissions;
     HotkeyMonitor hotkeys;
     VoiceAction lastAction = VoiceAction::dictate;
+    SettingsSync sync{preferences, Clock::system()};
     QQmlEngine engine;
     SettingsWindow window;
     // The auxiliary windows' links open nothing: their tests read only what the windows show.
