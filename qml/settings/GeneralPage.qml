@@ -1,5 +1,12 @@
 import QtQuick
 import SettingsKit
+import Vazud
 
 // The general page.
-SKPage {}
+SKPage {
+    id: page
+
+    required property SettingsWindow settings
+
+    ReviewSettingsGroup { model: page.settings.review }
+}

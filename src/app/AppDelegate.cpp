@@ -92,7 +92,7 @@ AppDelegate::AppDelegate(const QStringList& arguments, QObject* parent)
     appWindows = std::make_unique<AppWindows>(
         qmlEngine, AppWindows::Services{
                        website, interfaceLanguage, openURL, [this] { settingsWindow->show(); },
-                       [this] { return installCount->install(); }, [this] { return review->reviewSent(); }});
+                       [this] { return review->reviewSent(); }, review.get()});
     settingsWindow = std::make_unique<SettingsWindow>(
         *preferences, qmlEngine,
         SettingsWindow::Services{*keyModel, *openAI, *installCount, *review, Clock::system(), website,

@@ -6,6 +6,8 @@
 #include "InstallCountSettingsSection.h"
 #include "OpenAISettings.h"
 #include "PrivacySettings.h"
+#include "ReviewSettingsSection.h"
+#include "ReviewWindowModel.h"
 #include "TranslateSettings.h"
 
 #include <QQmlEngine>
@@ -22,6 +24,8 @@ void registerSettingsModels() {
     qmlRegisterUncreatableType<PrivacySettings>(uri, 1, 0, "PrivacySettings", reason);
     qmlRegisterUncreatableType<InstallCountSettingsSection>(uri, 1, 0, "InstallCountSettingsSection", reason);
     qmlRegisterUncreatableType<AboutContent>(uri, 1, 0, "AboutContent", reason);
+    qmlRegisterUncreatableType<ReviewSettingsSection>(uri, 1, 0, "ReviewSettingsSection", reason);
+    qmlRegisterUncreatableType<ReviewWindowModel>(uri, 1, 0, "ReviewWindowModel", reason);
     qmlRegisterUncreatableType<AcknowledgementsModel>(uri, 1, 0, "AcknowledgementsModel", reason);
     qmlRegisterUncreatableMetaObject(AboutLinks::staticMetaObject, uri, 1, 0, "AboutLinks", reason);
 }

@@ -22,6 +22,7 @@ class OpenAIClient;
 class OpenAISettings;
 class PreferencesStore;
 class PrivacySettings;
+class ReviewSettingsSection;
 class QQmlEngine;
 class Review;
 class TranslateSettings;
@@ -36,6 +37,7 @@ class SettingsWindow : public QObject {
     Q_MOC_INCLUDE("InstallCountSettingsSection.h")
     Q_MOC_INCLUDE("OpenAISettings.h")
     Q_MOC_INCLUDE("PrivacySettings.h")
+    Q_MOC_INCLUDE("ReviewSettingsSection.h")
     Q_MOC_INCLUDE("TranslateSettings.h")
     Q_PROPERTY(SettingsSections::SettingsSection section READ section WRITE setSection NOTIFY sectionChanged)
     Q_PROPERTY(QString title READ title NOTIFY sectionChanged)
@@ -53,6 +55,7 @@ class SettingsWindow : public QObject {
     Q_PROPERTY(PrivacySettings* privacy READ privacy CONSTANT)
     Q_PROPERTY(InstallCountSettingsSection* installCount READ installCount CONSTANT)
     Q_PROPERTY(AboutContent* about READ about CONSTANT)
+    Q_PROPERTY(ReviewSettingsSection* review READ review CONSTANT)
 
 public:
     // The preference that holds the frame: "x,y,width,height" of the content in global coordinates.
@@ -104,6 +107,7 @@ public:
     PrivacySettings* privacy() const { return m_privacy.get(); }
     InstallCountSettingsSection* installCount() const { return m_installCount.get(); }
     AboutContent* about() const { return m_about.get(); }
+    ReviewSettingsSection* review() const { return m_reviewSection.get(); }
 
     // A fresh model for an OpenAI page, owned by `page`, so that what was typed goes away with it.
     Q_INVOKABLE OpenAISettings* makeOpenAISettings(QObject* page);
@@ -146,6 +150,7 @@ private:
     std::unique_ptr<PrivacySettings> m_privacy;
     std::unique_ptr<InstallCountSettingsSection> m_installCount;
     std::unique_ptr<AboutContent> m_about;
+    std::unique_ptr<ReviewSettingsSection> m_reviewSection;
     SettingsSection m_section = SettingsSection::general;
     std::unique_ptr<QQuickView> m_view;
     // Set while Esc goes through the scene first.

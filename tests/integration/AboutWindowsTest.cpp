@@ -1,12 +1,9 @@
-#include "AppWindows.h"
 #include "AtspiTree.h"
-#include "InstallPing.h"
 #include "SettingsHost.h"
 #include "X11Window.h"
 
 #include <QDir>
 #include <QFile>
-#include <QQmlEngine>
 #include <QRect>
 
 #include <gtest/gtest.h>
@@ -173,23 +170,6 @@ TEST_F(AboutWindowsTest, AtMostOneLicenseIsOpen) {
     EXPECT_TRUE(AtspiTree::waitUntil([&] { return shownLicenses().isEmpty(); }))
         << shownLicenses().join(u'/').toStdString();
     EXPECT_EQ(licenseButton(QStringLiteral("Boost")).name(), QStringLiteral("Show License"));
-}
-
-// Until the review form has a window, the review opens this installation's page on the maker's website.
-TEST(AppWindowsReview, OpensTheReviewPageOfThisInstallation) {
-    QQmlEngine engine;
-    QList<QUrl> opened;
-    const QString install = QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e");
-    const QUrl base(QStringLiteral("http://127.0.0.1:9/"));
-    AppWindows windows(engine, {base,
-                                QStringLiteral("de"),
-                                [&](const QUrl& url) { opened << url; },
-                                {},
-                                [&] { return install; },
-                                [] { return false; }});
-    windows.showReview();
-    EXPECT_EQ(opened, QList<QUrl>{InstallPing::reviewPageURL(install, QStringLiteral("de"), base)});
-    EXPECT_EQ(windows.window(QString::fromLatin1(AppWindows::reviewID)), nullptr);
 }
 
 } // namespace
