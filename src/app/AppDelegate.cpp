@@ -90,9 +90,9 @@ AppDelegate::AppDelegate(const QStringList& arguments, QObject* parent)
     // ships no translations.
     const QString interfaceLanguage = QStringLiteral("en");
     appWindows = std::make_unique<AppWindows>(
-        qmlEngine, AppWindows::Services{
-                       website, interfaceLanguage, openURL, [this] { settingsWindow->show(); },
-                       [this] { return review->reviewSent(); }, review.get()});
+        qmlEngine,
+        AppWindows::Services{website, interfaceLanguage, openURL, [this] { settingsWindow->show(); },
+                             [this] { return review->reviewSent(); }, review.get()});
     settingsWindow = std::make_unique<SettingsWindow>(
         *preferences, qmlEngine,
         SettingsWindow::Services{*keyModel, *openAI, *installCount, *review, Clock::system(), website,

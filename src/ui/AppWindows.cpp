@@ -119,9 +119,9 @@ QQuickView* AppWindows::makeAcknowledgements() {
 }
 
 QQuickView* AppWindows::makeReview() {
-    auto* model = new ReviewWindowModel(*m_services.review, {m_services.websiteBase, m_services.language,
-                                                             AppVariant::version(), SystemVersion::distribution(),
-                                                             m_services.openURL});
+    auto* model = new ReviewWindowModel(*m_services.review,
+                                        {m_services.websiteBase, m_services.language, AppVariant::version(),
+                                         SystemVersion::distribution(), m_services.openURL});
     std::unique_ptr<QQuickView> view = makeView(reviewSource, model);
     view->setTitle(ReviewWindowModel::windowTitle());
     // As large as its content, which grows with a message and shrinks to the done view; the user does

@@ -116,8 +116,8 @@ QString ReviewWindowModel::textLabel() {
 }
 
 QString ReviewWindowModel::textPlaceholder() {
-    return localized("What do you like, and what could be better?", "What do you like, and what could be better?",
-                     "Review window: placeholder of the text");
+    return localized("What do you like, and what could be better?",
+                     "What do you like, and what could be better?", "Review window: placeholder of the text");
 }
 
 QString ReviewWindowModel::hint() const {
@@ -137,15 +137,16 @@ bool ReviewWindowModel::counterTooLong() const {
 }
 
 QString ReviewWindowModel::note() const {
-    return localized("Your name, rating and text will appear publicly on %1 once checked. The review is sent "
-                     "with this installation's anonymous number, the app version and the name and version of "
-                     "your Linux distribution. Each installation can send one review, and it can't be changed "
-                     "afterwards.",
-                     "Your name, rating and text will appear publicly on %1 once checked. The review is sent "
-                     "with this installation's anonymous number, the app version and the name and version of "
-                     "your Linux distribution. Each installation can send one review, and it can't be changed "
-                     "afterwards.",
-                     "Review window: above the buttons; %1 is the maker's website host name")
+    return localized(
+               "Your name, rating and text will appear publicly on %1 once checked. The review is sent "
+               "with this installation's anonymous number, the app version and the name and version of "
+               "your Linux distribution. Each installation can send one review, and it can't be changed "
+               "afterwards.",
+               "Your name, rating and text will appear publicly on %1 once checked. The review is sent "
+               "with this installation's anonymous number, the app version and the name and version of "
+               "your Linux distribution. Each installation can send one review, and it can't be changed "
+               "afterwards.",
+               "Review window: above the buttons; %1 is the maker's website host name")
         .arg(host());
 }
 
@@ -190,7 +191,8 @@ bool ReviewWindowModel::reviewSent() const {
 QString ReviewWindowModel::doneTitle() const {
     const auto outcome = m_review.outcome();
     if (outcome && outcome->kind == ReviewForm::Outcome::Kind::sent)
-        return localized("Thank you for your review", "Thank you for your review", "Review window: after sending");
+        return localized("Thank you for your review", "Thank you for your review",
+                         "Review window: after sending");
     return localized("Review Sent", "Review Sent",
                      "Review window, menu command and Settings once this installation has reviewed the app");
 }
@@ -201,9 +203,10 @@ QString ReviewWindowModel::doneText() const {
         return localized("It appears on %1 once it is checked.", "It appears on %1 once it is checked.",
                          "Review window: after sending; %1 is the maker's website host name")
             .arg(host());
-    return localized("You've already reviewed %1 from this installation. Each installation can send one review.",
-                     "You've already reviewed %1 from this installation. Each installation can send one review.",
-                     "Review window: this installation reviewed the app before; %1 is the app's name")
+    return localized(
+               "You've already reviewed %1 from this installation. Each installation can send one review.",
+               "You've already reviewed %1 from this installation. Each installation can send one review.",
+               "Review window: this installation reviewed the app before; %1 is the app's name")
         .arg(AppVariant::name());
 }
 

@@ -79,8 +79,8 @@ SettingsWindow::SettingsWindow(PreferencesStore& preferences, QQmlEngine& engine
     m_about = std::make_unique<AboutContent>(std::move(actions), !m_services.review.reviewSent());
     connect(&m_services.review, &Review::reviewSentChanged, m_about.get(),
             [this] { m_about->setCanReview(!m_services.review.reviewSent()); });
-    m_reviewSection = std::make_unique<ReviewSettingsSection>(m_services.review, m_services.websiteBase.host(),
-                                                              m_services.showReview);
+    m_reviewSection = std::make_unique<ReviewSettingsSection>(
+        m_services.review, m_services.websiteBase.host(), m_services.showReview);
 }
 
 SettingsWindow::~SettingsWindow() {
