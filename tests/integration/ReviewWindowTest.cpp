@@ -202,7 +202,12 @@ TEST_F(ReviewWindowTest, EachAnswerShowsItsMessage) {
 }
 
 TEST_F(ReviewWindowTest, SendNeedsStarsThatStayFromOneToFive) {
-    ASSERT_NE(showReview(), 0u);
+    // The About window's review button opens the window.
+    ASSERT_TRUE(host.send(QStringLiteral("about")).value_or(QString()).startsWith(QLatin1String("shown ")));
+    const Element write = find(QStringLiteral("push button"), QStringLiteral("Write a Review"));
+    ASSERT_TRUE(write.isValid());
+    ASSERT_TRUE(write.doAction());
+    ASSERT_TRUE(AtspiTree::find(app, QStringLiteral("frame"), QStringLiteral("Write a Review")));
     ASSERT_TRUE(type(field(QStringLiteral("Name to show")), name));
     ASSERT_TRUE(type(field(QStringLiteral("Your review")), text));
     const Element stars = rating();
