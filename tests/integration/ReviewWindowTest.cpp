@@ -152,11 +152,17 @@ TEST_F(ReviewWindowTest, ASentReviewMarksTheInstallation) {
     // After a relaunch the window says the installation has reviewed the app.
     ASSERT_TRUE(host.quit());
     SetUp();
-    ASSERT_NE(showReview(), 0u);
+    const unsigned long again = showReview();
+    ASSERT_NE(again, 0u);
     EXPECT_TRUE(shows(QStringLiteral("Review Sent")));
     EXPECT_TRUE(shows(QStringLiteral("You've already reviewed Quiblo Vazud from this installation. Each "
                                      "installation can send one review.")));
     EXPECT_FALSE(showing(QStringLiteral("push button"), QStringLiteral("Send Review")));
+    // Return is Done here too.
+    X11Window shown(again);
+    ASSERT_TRUE(waitForFocus(again));
+    ASSERT_TRUE(pressKey(keyReturn));
+    EXPECT_TRUE(AtspiTree::waitUntil([&] { return !shown.viewable(); }));
 }
 
 TEST_F(ReviewWindowTest, EachAnswerShowsItsMessage) {
