@@ -9,4 +9,5 @@ SKPage {
     required property SettingsWindow settings
 
     SyncSettingsGroup { model: page.settings.sync }
+    ReviewSettingsGroup { model: page.settings.review }
 }

@@ -93,9 +93,9 @@ AppDelegate::AppDelegate(const QStringList& arguments, QObject* parent)
     // ships no translations.
     const QString interfaceLanguage = QStringLiteral("en");
     appWindows = std::make_unique<AppWindows>(
-        qmlEngine, AppWindows::Services{
-                       website, interfaceLanguage, openURL, [this] { settingsWindow->show(); },
-                       [this] { return installCount->install(); }, [this] { return review->reviewSent(); }});
+        qmlEngine,
+        AppWindows::Services{website, interfaceLanguage, openURL, [this] { settingsWindow->show(); },
+                             [this] { return review->reviewSent(); }, review.get()});
     settingsWindow = std::make_unique<SettingsWindow>(
         *preferences, qmlEngine,
         SettingsWindow::Services{

@@ -3,9 +3,11 @@
 #include "AboutContent.h"
 #include "AccentLinkStyle.h"
 #include "AcknowledgementsModel.h"
-#include "InstallPing.h"
+#include "AppVariant.h"
+#include "ReviewWindowModel.h"
 #include "SettingsKit.h"
 #include "SettingsModels.h"
+#include "SystemVersion.h"
 #include "WindowRaising.h"
 
 #include <QCursor>
@@ -22,6 +24,7 @@ namespace {
 
 const QString aboutSource = QStringLiteral("qrc:/qt/qml/Vazud/about/AboutView.qml");
 const QString acknowledgementsSource = QStringLiteral("qrc:/qt/qml/Vazud/about/AcknowledgementsView.qml");
+const QString reviewSource = QStringLiteral("qrc:/qt/qml/Vazud/review/ReviewView.qml");
 
 void centre(QWindow& window) {
     const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
@@ -51,9 +54,7 @@ void AppWindows::showAcknowledgements() {
 }
 
 void AppWindows::showReview() {
-    if (m_services.openURL && m_services.install)
-        m_services.openURL(
-            InstallPing::reviewPageURL(m_services.install(), m_services.language, m_services.websiteBase));
+    if (m_services.review) show(QString::fromLatin1(reviewID), [this] { return makeReview(); });
 }
 
 QWindow* AppWindows::window(const QString& id) const {
@@ -114,6 +115,32 @@ QQuickView* AppWindows::makeAcknowledgements() {
     view->resize(acknowledgementsSize);
     QQuickView* made = view.get();
     m_windows[QString::fromLatin1(acknowledgementsID)] = std::move(view);
+    return made;
+}
+
+QQuickView* AppWindows::makeReview() {
+    auto* model = new ReviewWindowModel(*m_services.review,
+                                        {m_services.websiteBase, m_services.language, AppVariant::version(),
+                                         SystemVersion::distribution(), m_services.openURL});
+    std::unique_ptr<QQuickView> view = makeView(reviewSource, model);
+    view->setTitle(ReviewWindowModel::windowTitle());
+    // As large as its content, which grows with a message and shrinks to the done view; the user does
+    // not resize it.
+    view->setResizeMode(QQuickView::SizeViewToRootObject);
+    QQuickView* made = view.get();
+    if (QQuickItem* root = view->rootObject()) {
+        const auto fit = [made, root] {
+            const QSize size(qCeil(root->width()), qCeil(root->height()));
+            made->setMinimumSize(size);
+            made->setMaximumSize(size);
+            made->resize(size);
+        };
+        fit();
+        connect(root, &QQuickItem::heightChanged, made, fit);
+    }
+    // After the button's or key's handler has returned.
+    connect(model, &ReviewWindowModel::closeRequested, made, &QWindow::close, Qt::QueuedConnection);
+    m_windows[QString::fromLatin1(reviewID)] = std::move(view);
     return made;
 }
 

@@ -12,8 +12,9 @@
 class QQmlEngine;
 class QQuickView;
 class QWindow;
+class Review;
 
-// The app's auxiliary windows (About, acknowledgements, later the review form): at most one of each,
+// The app's auxiliary windows (About, the review form, acknowledgements): at most one of each,
 // made on the first request, centred then and kept for the whole run (closing only hides it).
 class AppWindows : public QObject {
     Q_OBJECT
@@ -27,10 +28,10 @@ public:
         std::function<void(const QUrl&)> openURL;
         // Opens the settings window without choosing a section.
         std::function<void()> showSettings;
-        // This installation's anonymous ID, asked for only when the review page is opened.
-        std::function<QString()> install;
         // Whether a review has been sent from this installation; read when the About window is made.
         std::function<bool()> reviewSent;
+        // The form the review window shows; without it there is no review window.
+        Review* review = nullptr;
     };
 
     static constexpr const char* aboutID = "about";
@@ -45,8 +46,6 @@ public:
 
     void showAbout();
     void showAcknowledgements();
-    // Until the review form has a window of its own, the website's review page for this installation
-    // stands in for it.
     void showReview();
 
     // The window made under `id`; absent until its first show.
@@ -58,6 +57,7 @@ protected:
 private:
     QQuickView* makeAbout();
     QQuickView* makeAcknowledgements();
+    QQuickView* makeReview();
     // Makes the view of `source` with `model` (which the view takes over) as its root's "model".
     std::unique_ptr<QQuickView> makeView(const QString& source, QObject* model);
     void show(const QString& id, const std::function<QQuickView*()>& make);

@@ -7,6 +7,8 @@
 #include "InstallCountSettingsSection.h"
 #include "OpenAISettings.h"
 #include "PrivacySettings.h"
+#include "ReviewSettingsSection.h"
+#include "ReviewWindowModel.h"
 #include "SyncSettingsGroup.h"
 #include "TranslateSettings.h"
 
@@ -25,6 +27,8 @@ void registerSettingsModels() {
     qmlRegisterUncreatableType<InstallCountSettingsSection>(uri, 1, 0, "InstallCountSettingsSection", reason);
     qmlRegisterUncreatableType<GeneralSettings>(uri, 1, 0, "GeneralSettings", reason);
     qmlRegisterUncreatableType<AboutContent>(uri, 1, 0, "AboutContent", reason);
+    qmlRegisterUncreatableType<ReviewSettingsSection>(uri, 1, 0, "ReviewSettingsSection", reason);
+    qmlRegisterUncreatableType<ReviewWindowModel>(uri, 1, 0, "ReviewWindowModel", reason);
     qmlRegisterUncreatableType<AcknowledgementsModel>(uri, 1, 0, "AcknowledgementsModel", reason);
     // The QML group of the same name is the view; its model goes by another name in QML.
     qmlRegisterUncreatableType<SyncSettingsGroup>(uri, 1, 0, "SyncSettingsModel", reason);

@@ -12,6 +12,7 @@
 #include "PreferencesStore.h"
 #include "PrivacySettings.h"
 #include "Review.h"
+#include "ReviewSettingsSection.h"
 #include "SettingsKit.h"
 #include "SettingsModels.h"
 #include "SyncSettingsGroup.h"
@@ -83,6 +84,8 @@ SettingsWindow::SettingsWindow(PreferencesStore& preferences, QQmlEngine& engine
     connect(&m_services.review, &Review::reviewSentChanged, m_about.get(),
             [this] { m_about->setCanReview(!m_services.review.reviewSent()); });
     if (m_services.sync) m_sync = std::make_unique<SyncSettingsGroup>(*m_services.sync, m_services.clock);
+    m_reviewSection = std::make_unique<ReviewSettingsSection>(
+        m_services.review, m_services.websiteBase.host(), m_services.showReview);
 }
 
 SettingsWindow::~SettingsWindow() {

@@ -28,6 +28,7 @@ class OpenAISettings;
 class Permissions;
 class PreferencesStore;
 class PrivacySettings;
+class ReviewSettingsSection;
 class QQmlEngine;
 class Review;
 class SettingsSync;
@@ -47,6 +48,7 @@ class SettingsWindow : public QObject {
     Q_MOC_INCLUDE("OpenAISettings.h")
     Q_MOC_INCLUDE("PrivacySettings.h")
     Q_MOC_INCLUDE("SyncSettingsGroup.h")
+    Q_MOC_INCLUDE("ReviewSettingsSection.h")
     Q_MOC_INCLUDE("TranslateSettings.h")
     Q_PROPERTY(SettingsSections::SettingsSection section READ section WRITE setSection NOTIFY sectionChanged)
     Q_PROPERTY(QString title READ title NOTIFY sectionChanged)
@@ -66,6 +68,7 @@ class SettingsWindow : public QObject {
     Q_PROPERTY(AboutContent* about READ about CONSTANT)
     // Absent when the window was made without a sync engine.
     Q_PROPERTY(SyncSettingsGroup* sync READ sync CONSTANT)
+    Q_PROPERTY(ReviewSettingsSection* review READ review CONSTANT)
 
 public:
     // The preference that holds the frame: "x,y,width,height" of the content in global coordinates.
@@ -130,6 +133,7 @@ public:
     InstallCountSettingsSection* installCount() const { return m_installCount.get(); }
     AboutContent* about() const { return m_about.get(); }
     SyncSettingsGroup* sync() const { return m_sync.get(); }
+    ReviewSettingsSection* review() const { return m_reviewSection.get(); }
 
     // A fresh model for an OpenAI page, owned by `page`, so that what was typed goes away with it.
     Q_INVOKABLE OpenAISettings* makeOpenAISettings(QObject* page);
@@ -179,6 +183,7 @@ private:
     std::unique_ptr<AppLanguage> m_appLanguage;
     std::unique_ptr<Permissions> m_ownPermissions;
     std::unique_ptr<SyncSettingsGroup> m_sync;
+    std::unique_ptr<ReviewSettingsSection> m_reviewSection;
     SettingsSection m_section = SettingsSection::general;
     std::unique_ptr<QQuickView> m_view;
     // Set while Esc goes through the scene first.

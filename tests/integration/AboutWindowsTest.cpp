@@ -1,82 +1,18 @@
-#include "AppWindows.h"
 #include "AtspiTree.h"
-#include "InstallPing.h"
 #include "SettingsHost.h"
+#include "X11Window.h"
 
 #include <QDir>
 #include <QFile>
-#include <QQmlEngine>
 #include <QRect>
 
 #include <gtest/gtest.h>
-
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
 #include <utility>
 
 namespace {
 
 using Element = AtspiTree::Element;
-
-// A window of the host as the X server and the window manager see it.
-class X11Window {
-public:
-    explicit X11Window(unsigned long window) : m_display(XOpenDisplay(nullptr)), m_window(window) {}
-    ~X11Window() {
-        if (m_display) XCloseDisplay(m_display);
-    }
-    X11Window(const X11Window&) = delete;
-    X11Window& operator=(const X11Window&) = delete;
-
-    bool viewable() const {
-        XWindowAttributes attributes{};
-        return XGetWindowAttributes(m_display, m_window, &attributes) && attributes.map_state == IsViewable;
-    }
-    // The content area in root coordinates.
-    QRect frame() const {
-        XWindowAttributes attributes{};
-        if (!XGetWindowAttributes(m_display, m_window, &attributes)) return {};
-        int x = 0;
-        int y = 0;
-        ::Window child = 0;
-        XTranslateCoordinates(m_display, m_window, DefaultRootWindow(m_display), 0, 0, &x, &y, &child);
-        return QRect(x, y, attributes.width, attributes.height);
-    }
-    // The smallest and largest sizes the window asks the window manager for; empty when it asks none.
-    std::pair<QSize, QSize> sizeLimits() const {
-        XSizeHints hints{};
-        long supplied = 0;
-        if (!XGetWMNormalHints(m_display, m_window, &hints, &supplied)) return {};
-        return {(hints.flags & PMinSize) ? QSize(hints.min_width, hints.min_height) : QSize(),
-                (hints.flags & PMaxSize) ? QSize(hints.max_width, hints.max_height) : QSize()};
-    }
-    QRect screen() const {
-        return QRect(0, 0, DisplayWidth(m_display, DefaultScreen(m_display)),
-                     DisplayHeight(m_display, DefaultScreen(m_display)));
-    }
-    // Asks for a new place as another client (a pager) would: the window manager decides.
-    void move(const QPoint& place) {
-        XMoveWindow(m_display, m_window, place.x(), place.y());
-        XFlush(m_display);
-    }
-    // Asks the window to close as its title bar's close button does.
-    void close() {
-        XEvent event{};
-        event.xclient.type = ClientMessage;
-        event.xclient.window = m_window;
-        event.xclient.message_type = XInternAtom(m_display, "WM_PROTOCOLS", False);
-        event.xclient.format = 32;
-        event.xclient.data.l[0] = long(XInternAtom(m_display, "WM_DELETE_WINDOW", False));
-        event.xclient.data.l[1] = CurrentTime;
-        XSendEvent(m_display, m_window, False, NoEventMask, &event);
-        XFlush(m_display);
-    }
-
-private:
-    Display* m_display;
-    ::Window m_window;
-};
 
 class AboutWindowsTest : public testing::Test {
 protected:
@@ -234,23 +170,6 @@ TEST_F(AboutWindowsTest, AtMostOneLicenseIsOpen) {
     EXPECT_TRUE(AtspiTree::waitUntil([&] { return shownLicenses().isEmpty(); }))
         << shownLicenses().join(u'/').toStdString();
     EXPECT_EQ(licenseButton(QStringLiteral("Boost")).name(), QStringLiteral("Show License"));
-}
-
-// Until the review form has a window, the review opens this installation's page on the maker's website.
-TEST(AppWindowsReview, OpensTheReviewPageOfThisInstallation) {
-    QQmlEngine engine;
-    QList<QUrl> opened;
-    const QString install = QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e");
-    const QUrl base(QStringLiteral("http://127.0.0.1:9/"));
-    AppWindows windows(engine, {base,
-                                QStringLiteral("de"),
-                                [&](const QUrl& url) { opened << url; },
-                                {},
-                                [&] { return install; },
-                                [] { return false; }});
-    windows.showReview();
-    EXPECT_EQ(opened, QList<QUrl>{InstallPing::reviewPageURL(install, QStringLiteral("de"), base)});
-    EXPECT_EQ(windows.window(QString::fromLatin1(AppWindows::reviewID)), nullptr);
 }
 
 } // namespace

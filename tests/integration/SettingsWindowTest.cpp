@@ -4,14 +4,11 @@
 #include "SettingsHost.h"
 #include "TypingTarget.h"
 #include "X11Probe.h"
+#include "X11Window.h"
 
 #include <QRect>
 
 #include <gtest/gtest.h>
-
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
 namespace {
 
@@ -19,89 +16,6 @@ using Element = AtspiTree::Element;
 
 // X keycodes under the evdev rules.
 constexpr int keyUp = 111, keyDown = 116, keyHome = 110, keyEnd = 115;
-
-// The settings window as the X server shows it, read over a connection of the test's own.
-class X11Window {
-public:
-    explicit X11Window(unsigned long window) : m_display(XOpenDisplay(nullptr)), m_window(window) {}
-    ~X11Window() {
-        if (m_display) XCloseDisplay(m_display);
-    }
-    X11Window(const X11Window&) = delete;
-    X11Window& operator=(const X11Window&) = delete;
-
-    bool viewable() const {
-        XWindowAttributes attributes{};
-        return XGetWindowAttributes(m_display, m_window, &attributes) && attributes.map_state == IsViewable;
-    }
-    // The content area in root coordinates.
-    QRect frame() const {
-        XWindowAttributes attributes{};
-        if (!XGetWindowAttributes(m_display, m_window, &attributes)) return {};
-        int x = 0;
-        int y = 0;
-        ::Window child = 0;
-        XTranslateCoordinates(m_display, m_window, DefaultRootWindow(m_display), 0, 0, &x, &y, &child);
-        return QRect(x, y, attributes.width, attributes.height);
-    }
-    QSize minimumSize() const {
-        XSizeHints hints{};
-        long supplied = 0;
-        if (!XGetWMNormalHints(m_display, m_window, &hints, &supplied) || !(hints.flags & PMinSize))
-            return {};
-        return QSize(hints.min_width, hints.min_height);
-    }
-    // Asks for a new size or place as another client (a pager, a tiling script) would: the window
-    // manager decides.
-    void request(const QRect& frame) {
-        XMoveResizeWindow(m_display, m_window, frame.x(), frame.y(), unsigned(frame.width()),
-                          unsigned(frame.height()));
-        XFlush(m_display);
-    }
-    void resize(const QSize& size) {
-        XResizeWindow(m_display, m_window, unsigned(size.width()), unsigned(size.height()));
-        XFlush(m_display);
-    }
-
-    // Asks the window manager to add a _NET_WM_STATE, as a "full screen" key binding or a pager does.
-    void addState(const char* state) {
-        XEvent event{};
-        event.xclient.type = ClientMessage;
-        event.xclient.window = m_window;
-        event.xclient.message_type = XInternAtom(m_display, "_NET_WM_STATE", False);
-        event.xclient.format = 32;
-        event.xclient.data.l[0] = 1; // add
-        event.xclient.data.l[1] = long(XInternAtom(m_display, state, False));
-        event.xclient.data.l[3] = 2; // from a pager: obeyed without questions
-        XSendEvent(m_display, DefaultRootWindow(m_display), False,
-                   SubstructureRedirectMask | SubstructureNotifyMask, &event);
-        XFlush(m_display);
-    }
-    void iconify() {
-        XIconifyWindow(m_display, m_window, DefaultScreen(m_display));
-        XFlush(m_display);
-    }
-    bool hasState(const char* state) const {
-        Atom type = 0;
-        int format = 0;
-        unsigned long count = 0;
-        unsigned long after = 0;
-        unsigned char* data = nullptr;
-        if (XGetWindowProperty(m_display, m_window, XInternAtom(m_display, "_NET_WM_STATE", False), 0, 64,
-                               False, XA_ATOM, &type, &format, &count, &after, &data) != Success)
-            return false;
-        const Atom wanted = XInternAtom(m_display, state, False);
-        bool found = false;
-        for (unsigned long i = 0; data && format == 32 && i < count; ++i)
-            found = found || reinterpret_cast<Atom*>(data)[i] == wanted;
-        if (data) XFree(data);
-        return found;
-    }
-
-private:
-    Display* m_display;
-    ::Window m_window;
-};
 
 class SettingsWindowTest : public testing::Test {
 protected:

@@ -189,6 +189,29 @@ bool AtspiTree::Element::grabFocus() const {
     return done;
 }
 
+std::optional<double> AtspiTree::Element::value() const {
+    if (!raw()) return std::nullopt;
+    AtspiValue* value = atspi_accessible_get_value_iface(raw());
+    if (!value) return std::nullopt;
+    GError* error = nullptr;
+    const double current = atspi_value_get_current_value(value, &error);
+    g_object_unref(value);
+    if (error) {
+        g_error_free(error);
+        return std::nullopt;
+    }
+    return current;
+}
+
+bool AtspiTree::Element::setValue(double number) const {
+    if (!raw()) return false;
+    AtspiValue* value = atspi_accessible_get_value_iface(raw());
+    if (!value) return false;
+    const bool done = atspi_value_set_current_value(value, number, nullptr);
+    g_object_unref(value);
+    return done;
+}
+
 std::optional<AtspiTree::Element> AtspiTree::application(qint64 pid, int milliseconds) {
     if (!startAtspi()) return std::nullopt;
     std::optional<Element> found;

@@ -44,6 +44,9 @@ public:
         bool setText(const QString& text) const;
         // Gives the element the keyboard focus (Component interface).
         bool grabFocus() const;
+        // The current value of a slider, spin box or bar (Value interface); absent when it has none.
+        std::optional<double> value() const;
+        bool setValue(double value) const;
 
     private:
         friend class AtspiTree;

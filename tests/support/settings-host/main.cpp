@@ -5,6 +5,9 @@
 //                           prints "error unknown section"
 //   stdin "about"           shows the About window; prints "shown <X window id>"
 //   stdin "acknowledgements" the same for the acknowledgements window
+//   stdin "review"          the same for the review window (the settings' and About's review buttons
+//                           open it too); reviews go to QUIBLO_WEBSITE_BASE
+//   stdin "grab review <file>" writes a picture of the review window (PNG), answered as "grab" is
 //   stdin "grab <file>"     writes a picture of the window to <file> (PNG); prints "grabbed" or
 //                           "error grab"
 //   stdin "quit"            prints "bye" and ends
@@ -106,7 +109,7 @@ struct Host {
                       QGuiApplication::clipboard()->clear();
                       QGuiApplication::clipboard()->setText(text);
                   },
-                  [] { reply(QStringLiteral("review requested")); },
+                  [this] { appWindows.showReview(); },
                   [] { reply(QStringLiteral("acknowledgements requested")); },
                   &permissions,
                   [this](const VoiceSettings& settings) { hotkeys.apply(settings); },
@@ -173,9 +176,8 @@ struct Host {
     SettingsWindow window;
     // The auxiliary windows' links open nothing: their tests read only what the windows show.
     AppWindows appWindows{engine,
-                          {Website::defaultBase(), QString(), [](const QUrl&) {}, [this] { window.show(); },
-                           [this] { return installCount.install(); },
-                           [this] { return preferences.isTrue(QStringLiteral("reviewSent")); }}};
+                          {website, QString(), [](const QUrl&) {}, [this] { window.show(); },
+                           [this] { return preferences.isTrue(QStringLiteral("reviewSent")); }, &review}};
 };
 
 } // namespace
@@ -222,6 +224,13 @@ int main(int argc, char** argv) {
             host->appWindows.showAcknowledgements();
             reply(QStringLiteral("shown %1")
                       .arg(host->appWindows.window(AppWindows::acknowledgementsID)->winId()));
+        } else if (line == QLatin1String("review")) {
+            host->appWindows.showReview();
+            reply(QStringLiteral("shown %1").arg(host->appWindows.window(AppWindows::reviewID)->winId()));
+        } else if (line.startsWith(QLatin1String("grab review "))) {
+            auto* view = qobject_cast<QQuickWindow*>(host->appWindows.window(AppWindows::reviewID));
+            const bool saved = view && view->grabWindow().save(line.mid(12).trimmed(), "PNG");
+            reply(saved ? QStringLiteral("grabbed") : QStringLiteral("error grab"));
         } else if (line.startsWith(QLatin1String("grab "))) {
             auto* view = qobject_cast<QQuickWindow*>(host->window.window());
             const bool saved = view && view->grabWindow().save(line.mid(5).trimmed(), "PNG");
