@@ -1,5 +1,12 @@
 import QtQuick
 import SettingsKit
+import Vazud
 
 // The general page.
-SKPage {}
+SKPage {
+    id: page
+
+    required property SettingsWindow settings
+
+    UpdateSettingsGroup { model: page.settings.updates }
+}

@@ -38,7 +38,7 @@ SKShell {
 
     Component {
         id: generalPage
-        GeneralPage {}
+        GeneralPage { settings: root.settings }
     }
     Component {
         id: translatePage

@@ -21,6 +21,7 @@
 #include "Review.h"
 #include "SKColors.h"
 #include "SelfUpdate.h"
+#include "SelfUpdateWindow.h"
 #include "SettingsSync.h"
 #include "SettingsWindow.h"
 #include "SystemVersion.h"
@@ -103,8 +104,10 @@ AppDelegate::AppDelegate(const QStringList& arguments, QObject* parent)
                                      clipboard->setText(text);
                                  },
                                  [this] { appWindows->showReview(); },
-                                 [this] { appWindows->showAcknowledgements(); }});
+                                 [this] { appWindows->showAcknowledgements(); }, updates.get(),
+                                 [this](const UpdateManifest& manifest) { selfUpdate->install(manifest); }});
     SettingsWindow::setShared(settingsWindow.get());
+    m_selfUpdateWindow = std::make_unique<SelfUpdateWindow>(qmlEngine, *selfUpdate);
     // The window coming forward is the app becoming active: a newer shared settings file is read then.
     settingsWindow->onShow = [] { SettingsSync::shared().readIfNewer(); };
     dictation->capsule().onOpenSettings = [this] { settingsWindow->show(SettingsSection::openAI); };

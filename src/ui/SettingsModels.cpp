@@ -6,7 +6,9 @@
 #include "InstallCountSettingsSection.h"
 #include "OpenAISettings.h"
 #include "PrivacySettings.h"
+#include "SelfUpdateWindow.h"
 #include "TranslateSettings.h"
+#include "UpdateSettingsSection.h"
 
 #include <QQmlEngine>
 
@@ -23,5 +25,7 @@ void registerSettingsModels() {
     qmlRegisterUncreatableType<InstallCountSettingsSection>(uri, 1, 0, "InstallCountSettingsSection", reason);
     qmlRegisterUncreatableType<AboutContent>(uri, 1, 0, "AboutContent", reason);
     qmlRegisterUncreatableType<AcknowledgementsModel>(uri, 1, 0, "AcknowledgementsModel", reason);
+    qmlRegisterUncreatableType<UpdateSettingsSection>(uri, 1, 0, "UpdateSettingsSection", reason);
+    qmlRegisterUncreatableType<SelfUpdateWindow>(uri, 1, 0, "SelfUpdateWindow", reason);
     qmlRegisterUncreatableMetaObject(AboutLinks::staticMetaObject, uri, 1, 0, "AboutLinks", reason);
 }

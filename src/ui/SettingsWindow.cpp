@@ -12,6 +12,7 @@
 #include "SettingsKit.h"
 #include "SettingsModels.h"
 #include "TranslateSettings.h"
+#include "UpdateSettingsSection.h"
 #include "WindowRaising.h"
 
 #include <QCursor>
@@ -78,6 +79,10 @@ SettingsWindow::SettingsWindow(PreferencesStore& preferences, QQmlEngine& engine
     m_about = std::make_unique<AboutContent>(std::move(actions), !m_services.review.reviewSent());
     connect(&m_services.review, &Review::reviewSentChanged, m_about.get(),
             [this] { m_about->setCanReview(!m_services.review.reviewSent()); });
+    if (m_services.updates)
+        m_updates = std::make_unique<UpdateSettingsSection>(*m_services.updates, AppVariant::version(),
+                                                            m_services.websiteBase.host(),
+                                                            m_services.installUpdate);
 }
 
 SettingsWindow::~SettingsWindow() {

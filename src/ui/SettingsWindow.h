@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SettingsSection.h"
+#include "UpdateManifest.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -25,6 +26,8 @@ class PrivacySettings;
 class QQmlEngine;
 class Review;
 class TranslateSettings;
+class UpdateSettingsSection;
+class Updates;
 class QQuickView;
 class QWindow;
 
@@ -37,6 +40,7 @@ class SettingsWindow : public QObject {
     Q_MOC_INCLUDE("OpenAISettings.h")
     Q_MOC_INCLUDE("PrivacySettings.h")
     Q_MOC_INCLUDE("TranslateSettings.h")
+    Q_MOC_INCLUDE("UpdateSettingsSection.h")
     Q_PROPERTY(SettingsSections::SettingsSection section READ section WRITE setSection NOTIFY sectionChanged)
     Q_PROPERTY(QString title READ title NOTIFY sectionChanged)
     Q_PROPERTY(QVariantList sections READ sections CONSTANT)
@@ -53,6 +57,8 @@ class SettingsWindow : public QObject {
     Q_PROPERTY(PrivacySettings* privacy READ privacy CONSTANT)
     Q_PROPERTY(InstallCountSettingsSection* installCount READ installCount CONSTANT)
     Q_PROPERTY(AboutContent* about READ about CONSTANT)
+    // Absent when the app runs without an update checker.
+    Q_PROPERTY(UpdateSettingsSection* updates READ updates CONSTANT)
 
 public:
     // The preference that holds the frame: "x,y,width,height" of the content in global coordinates.
@@ -77,6 +83,9 @@ public:
         std::function<void(const QString&)> copyText;
         std::function<void()> showReview;
         std::function<void()> showAcknowledgements;
+        // The update checker of the updates group, and what installs the build it found.
+        Updates* updates = nullptr;
+        std::function<void(const UpdateManifest&)> installUpdate = {};
     };
 
     // The window's QML shares `engine` with the app's other settings-like windows.
@@ -104,6 +113,7 @@ public:
     PrivacySettings* privacy() const { return m_privacy.get(); }
     InstallCountSettingsSection* installCount() const { return m_installCount.get(); }
     AboutContent* about() const { return m_about.get(); }
+    UpdateSettingsSection* updates() const { return m_updates.get(); }
 
     // A fresh model for an OpenAI page, owned by `page`, so that what was typed goes away with it.
     Q_INVOKABLE OpenAISettings* makeOpenAISettings(QObject* page);
@@ -146,6 +156,7 @@ private:
     std::unique_ptr<PrivacySettings> m_privacy;
     std::unique_ptr<InstallCountSettingsSection> m_installCount;
     std::unique_ptr<AboutContent> m_about;
+    std::unique_ptr<UpdateSettingsSection> m_updates;
     SettingsSection m_section = SettingsSection::general;
     std::unique_ptr<QQuickView> m_view;
     // Set while Esc goes through the scene first.

@@ -42,6 +42,8 @@ AtspiStateType stateType(AtspiTree::State state) {
         return ATSPI_STATE_EDITABLE;
     case AtspiTree::State::focusable:
         return ATSPI_STATE_FOCUSABLE;
+    case AtspiTree::State::indeterminate:
+        return ATSPI_STATE_INDETERMINATE;
     }
     return ATSPI_STATE_INVALID;
 }
@@ -178,6 +180,21 @@ bool AtspiTree::Element::setText(const QString& content) const {
     const bool done = atspi_editable_text_set_text_contents(editable, content.toUtf8().constData(), nullptr);
     g_object_unref(editable);
     return done;
+}
+
+std::optional<double> AtspiTree::Element::value() const {
+    if (!raw()) return std::nullopt;
+    atspi_accessible_clear_cache(raw());
+    AtspiValue* value = atspi_accessible_get_value_iface(raw());
+    if (!value) return std::nullopt;
+    GError* error = nullptr;
+    const double current = atspi_value_get_current_value(value, &error);
+    g_object_unref(value);
+    if (error) {
+        g_error_free(error);
+        return std::nullopt;
+    }
+    return current;
 }
 
 bool AtspiTree::Element::grabFocus() const {

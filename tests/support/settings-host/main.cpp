@@ -7,15 +7,24 @@
 //   stdin "acknowledgements" the same for the acknowledgements window
 //   stdin "grab <file>"     writes a picture of the window to <file> (PNG); prints "grabbed" or
 //                           "error grab"
+//   stdin "keep-running"    the next time the updater asks the app to quit it does not, and the updater
+//                           asks the user to restart after 1 s (not 10); prints "keeping running"
+//   stdin "grab-update <file>" like "grab" for the update progress window
 //   stdin "quit"            prints "bye" and ends
+// Updates: the checker, the self-update and its progress window are built as in the app; "Update Now"
+// installs into the per-user tree under $XDG_DATA_HOME as though this program were the one `current`
+// holds, with SETTINGS_HOST_UPDATE_KEY (a minisign public key line) as the key built in. When the
+// updater asks the app to quit, the host ends as the app does.
 // Prints "ready" once it listens. "-appearance dark" on the command line gives the dark palette. Pages open
 // web pages by printing "opened <url>" instead of starting a browser. The key lives in the session's real
 // keyring; OpenAI is QUIBLO_VOICE_API_BASE and the maker's website QUIBLO_WEBSITE_BASE.
 #include "AccentColors.h"
+#include "AppVariant.h"
 #include "AppWindows.h"
 #include "Appearance.h"
 #include "Clock.h"
 #include "InstallCount.h"
+#include "InstallTreeUpdater.h"
 #include "KeyModel.h"
 #include "KeychainStore.h"
 #include "NetworkThread.h"
@@ -23,8 +32,13 @@
 #include "OpenAIClient.h"
 #include "Preferences.h"
 #include "Review.h"
+#include "SelfUpdate.h"
+#include "SelfUpdateWindow.h"
 #include "SKColors.h"
 #include "SettingsWindow.h"
+#include "SystemVersion.h"
+#include "UpdateAlerts.h"
+#include "Updates.h"
 #include "VoiceSettings.h"
 #include "Website.h"
 
@@ -32,6 +46,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QNetworkAccessManager>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -42,6 +57,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -79,7 +95,8 @@ struct Host {
                       QGuiApplication::clipboard()->setText(text);
                   },
                   [] { reply(QStringLiteral("review requested")); },
-                  [] { reply(QStringLiteral("acknowledgements requested")); }}) {
+                  [] { reply(QStringLiteral("acknowledgements requested")); }, &updates,
+                  [this](const UpdateManifest& manifest) { selfUpdate.install(manifest); }}) {
         KeyModel::setShared(&keyModel);
         SettingsWindow::setShared(&window);
         // The app's colours; "appearance" dark or light picks the palette (the desktop's is not asked).
@@ -106,6 +123,14 @@ struct Host {
     QUrl website;
     InstallCount installCount;
     Review review;
+    SelfUpdate selfUpdate{[this](UpdaterDriver& driver) { return makeUpdater(driver); }, printOpened,
+                          website.host()};
+    UpdateAlertDialogs updateAlerts{website, [this](const UpdateManifest& manifest) { selfUpdate.install(manifest); },
+                                    printOpened};
+    // No schedule: only "Check Now" asks the website.
+    Updates updates{preferences,         Clock::system(),       http,        website, true,
+                    AppVariant::build(), SystemVersion::libc(), updateAlerts};
+    bool keepRunning = false;
     LinkPrinter links;
     QQmlEngine engine;
     SettingsWindow window;
@@ -114,6 +139,28 @@ struct Host {
                           {Website::defaultBase(), QString(), [](const QUrl&) {}, [this] { window.show(); },
                            [this] { return installCount.install(); },
                            [this] { return preferences.isTrue(QStringLiteral("reviewSent")); }}};
+    SelfUpdateWindow selfUpdateWindow{engine, selfUpdate};
+
+    std::unique_ptr<Updater> makeUpdater(UpdaterDriver& driver) {
+        InstallTreeUpdater::Setup setup = InstallTreeUpdater::forThisProcess(QCoreApplication::arguments());
+        const QByteArray key = qgetenv("SETTINGS_HOST_UPDATE_KEY");
+        if (!key.isEmpty()) {
+            setup.publicKey = key;
+            setup.executable = setup.root + QStringLiteral("/current/bin/quiblo-vazud");
+        }
+        if (keepRunning) setup.quitGrace = std::chrono::seconds(1);
+        // The new build's output stays off the command channel.
+        setup.relaunchOutput = QProcess::nullDevice();
+        auto updater = std::make_unique<InstallTreeUpdater>(driver, http, Clock::system(), setup);
+        QObject::connect(
+            updater.get(), &InstallTreeUpdater::quitRequested, qApp,
+            [this] {
+                if (std::exchange(keepRunning, false)) return;
+                QCoreApplication::quit();
+            },
+            Qt::QueuedConnection);
+        return updater;
+    }
 };
 
 } // namespace
@@ -160,6 +207,13 @@ int main(int argc, char** argv) {
             host->appWindows.showAcknowledgements();
             reply(QStringLiteral("shown %1")
                       .arg(host->appWindows.window(AppWindows::acknowledgementsID)->winId()));
+        } else if (line == QLatin1String("keep-running")) {
+            host->keepRunning = true;
+            reply(QStringLiteral("keeping running"));
+        } else if (line.startsWith(QLatin1String("grab-update "))) {
+            auto* view = qobject_cast<QQuickWindow*>(host->selfUpdateWindow.window());
+            const bool saved = view && view->grabWindow().save(line.mid(12).trimmed(), "PNG");
+            reply(saved ? QStringLiteral("grabbed") : QStringLiteral("error grab"));
         } else if (line.startsWith(QLatin1String("grab "))) {
             auto* view = qobject_cast<QQuickWindow*>(host->window.window());
             const bool saved = view && view->grabWindow().save(line.mid(5).trimmed(), "PNG");
