@@ -75,10 +75,8 @@ Rectangle {
 
             readonly property bool determinate: root.model.bar === SelfUpdateWindow.Determinate
             readonly property bool indeterminate: root.model.bar === SelfUpdateWindow.Indeterminate
-            // What assistive technology reads, in percent.
-            property real value: determinate ? Math.round(Math.min(Math.max(root.model.fraction, 0), 1) * 100) : 0
-            property real minimumValue: 0
-            property real maximumValue: 100
+            // The filled share in percent.
+            readonly property real value: determinate ? Math.min(Math.max(root.model.fraction, 0), 1) * 100 : 0
 
             width: parent.width
             height: 6
@@ -87,6 +85,9 @@ Rectangle {
 
             Accessible.role: Accessible.ProgressBar
             Accessible.name: root.model.statusText
+            // Qt Quick 6.4 gives a progress bar no value to assistive technology: the share goes in the
+            // description.
+            Accessible.description: root.model.percentText
             // An amount that cannot be told yet, as AT-SPI's "indeterminate" state.
             Accessible.checkStateMixed: indeterminate
 

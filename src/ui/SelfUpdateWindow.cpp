@@ -19,7 +19,8 @@ SelfUpdateWindow::SelfUpdateWindow(QQmlEngine& engine, SelfUpdate& selfUpdate, Q
     : QObject(parent), m_engine(engine), m_selfUpdate(selfUpdate) {
     SettingsKit::addTo(m_engine);
     registerSettingsModels();
-    connect(m_selfUpdate.progress(), &SelfUpdateProgress::phaseChanged, this, &SelfUpdateWindow::phaseChanged);
+    connect(m_selfUpdate.progress(), &SelfUpdateProgress::phaseChanged, this,
+            &SelfUpdateWindow::phaseChanged);
     connect(&m_selfUpdate, &SelfUpdate::showPanel, this, &SelfUpdateWindow::show);
     connect(&m_selfUpdate, &SelfUpdate::raisePanel, this, &SelfUpdateWindow::raise);
     connect(&m_selfUpdate, &SelfUpdate::closePanel, this, &SelfUpdateWindow::close);
@@ -74,6 +75,14 @@ double SelfUpdateWindow::fraction() const {
     return std::clamp(*phase.fraction, 0.0, 1.0);
 }
 
+QString SelfUpdateWindow::percentText() const {
+    if (bar() != Bar::Determinate) return {};
+    return localized("%1 %", "%1 %",
+                     "Update progress window: how much of the update has arrived, as screen readers read "
+                     "the bar; %1 is a whole number from 0 to 100")
+        .arg(qRound(fraction() * 100));
+}
+
 SelfUpdateWindow::Button SelfUpdateWindow::button() const {
     return buttonFor(m_selfUpdate.progress()->phase());
 }
@@ -105,7 +114,8 @@ void SelfUpdateWindow::show() {
         QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
         m_view->setTitle(title());
         // A small panel above the other windows, not a window of its own in the task bar.
-        m_view->setFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        m_view->setFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint);
         m_view->setResizeMode(QQuickView::SizeRootObjectToView);
         m_view->setMinimumSize(size);
         m_view->setMaximumSize(size);

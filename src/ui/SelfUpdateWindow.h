@@ -22,6 +22,8 @@ class SelfUpdateWindow : public QObject {
     Q_PROPERTY(Bar bar READ bar NOTIFY phaseChanged)
     // 0.0 to 1.0 for a determinate bar; 0 otherwise.
     Q_PROPERTY(double fraction READ fraction NOTIFY phaseChanged)
+    // The determinate bar's share as screen readers read it ("50 %"); empty otherwise.
+    Q_PROPERTY(QString percentText READ percentText NOTIFY phaseChanged)
     Q_PROPERTY(Button button READ button NOTIFY phaseChanged)
     Q_PROPERTY(QString cancelTitle READ cancelTitle CONSTANT)
     Q_PROPERTY(QString restartTitle READ restartTitle CONSTANT)
@@ -46,6 +48,7 @@ public:
     QString statusText() const;
     Bar bar() const;
     double fraction() const;
+    QString percentText() const;
     Button button() const;
     static QString cancelTitle();
     static QString restartTitle();

@@ -80,9 +80,9 @@ SettingsWindow::SettingsWindow(PreferencesStore& preferences, QQmlEngine& engine
     connect(&m_services.review, &Review::reviewSentChanged, m_about.get(),
             [this] { m_about->setCanReview(!m_services.review.reviewSent()); });
     if (m_services.updates)
-        m_updates = std::make_unique<UpdateSettingsSection>(*m_services.updates, AppVariant::version(),
-                                                            m_services.websiteBase.host(),
-                                                            m_services.installUpdate);
+        m_updates =
+            std::make_unique<UpdateSettingsSection>(*m_services.updates, AppVariant::version(),
+                                                    m_services.websiteBase.host(), m_services.installUpdate);
 }
 
 SettingsWindow::~SettingsWindow() {

@@ -15,6 +15,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,7 +42,9 @@ public:
 // The progress window in this process, its updater played by the test.
 class SelfUpdateWindowTest : public testing::Test {
 protected:
-    void SetUp() override { selfUpdate.setAlertPresenter([this] { ++alerts; }); }
+    void SetUp() override {
+        selfUpdate.setAlertPresenter([this] { ++alerts; });
+    }
 
     static UpdateManifest manifest() {
         UpdateManifest m;
@@ -54,7 +57,8 @@ protected:
 
     QQuickWindow* view() const { return qobject_cast<QQuickWindow*>(window.window()); }
     QQuickItem* item(const char* name) const {
-        return view() && view()->contentItem() ? view()->contentItem()->findChild<QQuickItem*>(name) : nullptr;
+        return view() && view()->contentItem() ? view()->contentItem()->findChild<QQuickItem*>(name)
+                                               : nullptr;
     }
     bool shows(const char* name) const {
         QQuickItem* found = item(name);
@@ -97,8 +101,8 @@ TEST_F(SelfUpdateWindowTest, EachStepShowsItsBarAndButton) {
     const Step steps[] = {
         {"check started", [&] { driver->checkStarted([&] { ++cancels; }); }, Bar::Indeterminate, 0,
          Button::Cancel, "Getting ready…"},
-        {"download without a length", [&] { driver->downloadStarted([&] { ++cancels; }); }, Bar::Indeterminate,
-         0, Button::Cancel, downloading},
+        {"download without a length", [&] { driver->downloadStarted([&] { ++cancels; }); },
+         Bar::Indeterminate, 0, Button::Cancel, downloading},
         {"length known", [&] { driver->downloadExpectedLength(200); }, Bar::Determinate, 0, Button::Cancel,
          downloading},
         {"half there", [&] { driver->downloadReceived(100); }, Bar::Determinate, 50, Button::Cancel,
@@ -122,6 +126,8 @@ TEST_F(SelfUpdateWindowTest, EachStepShowsItsBarAndButton) {
         EXPECT_EQ(bar->isVisible(), step.bar != Bar::None);
         EXPECT_EQ(bar->property("indeterminate").toBool(), step.bar == Bar::Indeterminate);
         EXPECT_EQ(bar->property("value").toDouble(), step.percent);
+        EXPECT_EQ(window.percentText(),
+                  step.bar == Bar::Determinate ? QString("%1 %").arg(step.percent) : QString());
         EXPECT_EQ(shows("cancelButton"), step.button == Button::Cancel);
         EXPECT_EQ(shows("restartButton"), step.button == Button::Restart);
         EXPECT_EQ(item("status")->property("text").toString(), step.status);
@@ -225,8 +231,9 @@ std::map<QString, QByteArray> digest(const QString& folder) {
         else if (info.isDir())
             description += " folder";
         else
-            description += " file " + QCryptographicHash::hash(readFile(info.filePath()), QCryptographicHash::Sha256)
-                                          .toHex();
+            description +=
+                " file " +
+                QCryptographicHash::hash(readFile(info.filePath()), QCryptographicHash::Sha256).toHex();
         entries[QDir(folder).relativeFilePath(info.filePath())] = description;
     }
     return entries;
@@ -242,6 +249,11 @@ protected:
         ASSERT_TRUE(run("minisign", {"-G", "-W", "-p", dir + "/maker.pub", "-s", dir + "/maker.key"}));
         ASSERT_TRUE(writeFile(dir + "/tree/bin/quiblo-vazud",
                               "#!/bin/sh\necho \"build 6 ran\" >> \"$XDG_DATA_HOME/ran\"\n", true));
+        // Data that does not compress, so that the download takes more than one read: Qt reports progress
+        // only now and then.
+        QByteArray filler(8 * 1024 * 1024, Qt::Uninitialized);
+        QRandomGenerator(6).fillRange(reinterpret_cast<quint32*>(filler.data()), filler.size() / 4);
+        ASSERT_TRUE(writeFile(dir + "/tree/share/filler", filler));
         ASSERT_TRUE(run("tar", {"-czf", dir + "/vazud-6.tar.gz", "-C", dir + "/tree", "."}));
         ASSERT_TRUE(run("minisign", {"-S", "-W", "-s", dir + "/maker.key", "-m", dir + "/vazud-6.tar.gz"}));
     }
@@ -292,21 +304,17 @@ protected:
                    milliseconds) &&
                button.doAction();
     }
-    bool shows(const QString& name, int milliseconds = 20000) const {
-        return AtspiTree::waitUntil(
-            [&] {
-                for (const Element& found : AtspiTree::findAll(app, "label", name))
-                    if (found.has(AtspiTree::State::showing)) return true;
-                return false;
-            },
-            milliseconds);
-    }
-    // The progress window's bar while it shows.
-    std::optional<Element> bar() const {
-        for (const Element& found : AtspiTree::findAll(app, "progress bar"))
+    // The first element of `role` (and `name`, when given) that shows.
+    std::optional<Element> showing(const QString& role, const std::optional<QString>& name = {}) const {
+        for (const Element& found : AtspiTree::findAll(app, role, name))
             if (found.has(AtspiTree::State::showing)) return found;
         return std::nullopt;
     }
+    bool shows(const QString& name, int milliseconds = 20000) const {
+        return AtspiTree::waitUntil([&] { return showing("label", name).has_value(); }, milliseconds);
+    }
+    // The progress window's bar while it shows.
+    std::optional<Element> bar() const { return showing("progress bar"); }
 
     // "Check Now" finds build 6 and announces it; "Later" leaves it to the section, whose "Update Now"
     // starts the installation.
@@ -317,9 +325,11 @@ protected:
         ASSERT_TRUE(press("Update Now"));
     }
 
+    // The new build starts once the host has ended, which this process must see (and reap): events run
+    // while it waits.
     bool relaunched(int milliseconds = 60000) const {
-        return AtspiTree::waitUntil([&] { return readFile(data.path() + "/ran") == "build 6 ran\n"; },
-                                    milliseconds);
+        return QTest::qWaitFor([&] { return readFile(data.path() + "/ran") == "build 6 ran\n"; },
+                               milliseconds);
     }
 
     static inline QTemporaryDir* keys = nullptr;
@@ -332,26 +342,32 @@ protected:
 };
 
 TEST_F(SelfUpdateWindowAtspiTest, UpdateNowShowsTheDownloadAndRelaunchesTheNewBuild) {
-    // Half the archive, a pause, then the rest: the bar stands at 50 % for a while.
-    site.setAnswer("/files/vazud-6.tar.gz", {200, archive, "application/gzip", 0ms, false, false,
-                                             archive.size() / 2, 15s});
+    // Half the archive, a pause, then the rest: the bar stands still for a while.
+    site.setAnswer("/files/vazud-6.tar.gz",
+                   {200, archive, "application/gzip", 0ms, false, false, archive.size() / 2, 15s});
     start();
     updateNow();
     std::optional<Element> progress;
     ASSERT_TRUE(AtspiTree::waitUntil([&] { return (progress = bar()).has_value(); }, 20000));
     EXPECT_EQ(progress->name(), "Downloading…");
-    const double half = std::round(100.0 * double(archive.size() / 2) / double(archive.size()));
-    EXPECT_TRUE(AtspiTree::waitUntil(
-        [&] { return !progress->has(AtspiTree::State::indeterminate) && progress->value() == half; }, 20000))
-        << progress->value().value_or(-1);
-    double most = 0;
+    // The website announces the length: the bar shows a share of the whole.
     EXPECT_TRUE(AtspiTree::waitUntil(
         [&] {
-            if (const std::optional<Element> now = bar()) most = std::max(most, now->value().value_or(0));
-            return relaunched(0);
+            return !progress->has(AtspiTree::State::indeterminate) && progress->description().endsWith(" %");
+        },
+        20000))
+        << progress->description().toStdString();
+    // Until the new build runs, the bar never reads more than the whole.
+    QStringList read;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (const std::optional<Element> now = bar()) read << now->description();
+            return readFile(data.path() + "/ran") == "build 6 ran\n";
         },
         90000));
-    EXPECT_LE(most, 100);
+    for (const QString& percent : read)
+        EXPECT_TRUE(percent.isEmpty() || QStringView(percent).chopped(2).toInt() <= 100)
+            << percent.toStdString();
     EXPECT_EQ(QFileInfo(root + "/current").symLinkTarget(), root + "/builds/0.2.0-6");
     EXPECT_TRUE(QFileInfo::exists(root + "/builds/0.1.0-5/bin/quiblo-vazud")) << "the previous build stays";
     EXPECT_EQ(site.requests("/files/vazud-6.tar.gz").size(), 1);
@@ -366,14 +382,13 @@ TEST_F(SelfUpdateWindowAtspiTest, CancelWhileDownloadingClosesTheWindowAndChange
     ASSERT_TRUE(AtspiTree::waitUntil([&] { return (progress = bar()).has_value(); }, 20000));
     ASSERT_TRUE(AtspiTree::waitUntil([&] { return !site.requests("/files/vazud-6.tar.gz").isEmpty(); }));
     EXPECT_TRUE(progress->has(AtspiTree::State::indeterminate)) << "no length yet";
-    EXPECT_TRUE(AtspiTree::findAll(app, "push button", QStringLiteral("Restart Vazud")).isEmpty());
+    EXPECT_FALSE(showing("push button", QStringLiteral("Restart Vazud")));
 
     ASSERT_TRUE(press("Cancel"));
     EXPECT_TRUE(AtspiTree::waitUntil([&] { return !bar(); }, 20000)) << "the window closed";
     EXPECT_TRUE(host.running());
     EXPECT_TRUE(digest(data.path()) == before) << "the installation changed";
-    EXPECT_TRUE(AtspiTree::findAll(app, "push button", QStringLiteral("Download")).isEmpty())
-        << "no fallback alert";
+    EXPECT_FALSE(showing("push button", QStringLiteral("Download"))) << "no fallback alert";
 }
 
 TEST_F(SelfUpdateWindowAtspiTest, AnAppThatDoesNotQuitOffersRestartWhichFinishesTheUpdate) {
@@ -383,7 +398,7 @@ TEST_F(SelfUpdateWindowAtspiTest, AnAppThatDoesNotQuitOffersRestartWhichFinishes
     updateNow();
     ASSERT_TRUE(shows("Quiblo Vazud needs to quit to finish. Then click Restart Vazud.", 60000));
     EXPECT_FALSE(bar()) << "no bar while waiting for the app to quit";
-    EXPECT_TRUE(AtspiTree::findAll(app, "push button", QStringLiteral("Cancel")).isEmpty());
+    EXPECT_FALSE(showing("push button", QStringLiteral("Cancel")));
     EXPECT_FALSE(relaunched(0));
 
     ASSERT_TRUE(press("Restart Vazud"));

@@ -182,21 +182,6 @@ bool AtspiTree::Element::setText(const QString& content) const {
     return done;
 }
 
-std::optional<double> AtspiTree::Element::value() const {
-    if (!raw()) return std::nullopt;
-    atspi_accessible_clear_cache(raw());
-    AtspiValue* value = atspi_accessible_get_value_iface(raw());
-    if (!value) return std::nullopt;
-    GError* error = nullptr;
-    const double current = atspi_value_get_current_value(value, &error);
-    g_object_unref(value);
-    if (error) {
-        g_error_free(error);
-        return std::nullopt;
-    }
-    return current;
-}
-
 bool AtspiTree::Element::grabFocus() const {
     if (!raw()) return false;
     AtspiComponent* component = atspi_accessible_get_component_iface(raw());

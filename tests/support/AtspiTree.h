@@ -17,7 +17,17 @@ struct _AtspiAccessible;
 // wait on the thread that has to answer them).
 class AtspiTree {
 public:
-    enum class State { selected, enabled, focused, focusable, active, showing, checked, editable, indeterminate };
+    enum class State {
+        selected,
+        enabled,
+        focused,
+        focusable,
+        active,
+        showing,
+        checked,
+        editable,
+        indeterminate
+    };
 
     // One accessible object; copies share it. Reads ask the application afresh each time.
     class Element {
@@ -42,8 +52,6 @@ public:
         std::optional<QString> text() const;
         // Replaces the whole text (EditableText interface); false when the element cannot be edited.
         bool setText(const QString& text) const;
-        // The current value of a bar or slider (Value interface); absent when it has none.
-        std::optional<double> value() const;
         // Gives the element the keyboard focus (Component interface).
         bool grabFocus() const;
 

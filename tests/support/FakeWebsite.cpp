@@ -1,7 +1,7 @@
 #include "FakeWebsite.h"
 
-#include <algorithm>
 #include <QHash>
+#include <algorithm>
 
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
@@ -112,21 +112,24 @@ private:
         if (answer.pauseAfter >= 0) {
             const std::string body = response.body();
             const size_t first = std::min(body.size(), size_t(answer.pauseAfter));
-            head = "HTTP/1.1 " + std::to_string(answer.status) + " Status\r\nContent-Type: " +
-                   answer.contentType.toStdString() + "\r\nContent-Length: " + std::to_string(body.size()) +
-                   "\r\nConnection: close\r\n\r\n" + body.substr(0, first);
+            head = "HTTP/1.1 " + std::to_string(answer.status) +
+                   " Status\r\nContent-Type: " + answer.contentType.toStdString() +
+                   "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" +
+                   body.substr(0, first);
             rest = body.substr(first);
-            net::async_write(stream, net::buffer(head), [self = shared_from_this()](beast::error_code error, size_t) {
-                if (error) return;
-                self->timer.expires_after(self->answer.pause);
-                self->timer.async_wait([self](beast::error_code error) {
+            net::async_write(
+                stream, net::buffer(head), [self = shared_from_this()](beast::error_code error, size_t) {
                     if (error) return;
-                    net::async_write(self->stream, net::buffer(self->rest), [self](beast::error_code, size_t) {
-                        beast::error_code ignored;
-                        self->stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+                    self->timer.expires_after(self->answer.pause);
+                    self->timer.async_wait([self](beast::error_code error) {
+                        if (error) return;
+                        net::async_write(
+                            self->stream, net::buffer(self->rest), [self](beast::error_code, size_t) {
+                                beast::error_code ignored;
+                                self->stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+                            });
                     });
                 });
-            });
             return;
         }
         if (answer.unsizedBody) {

@@ -32,9 +32,9 @@
 #include "OpenAIClient.h"
 #include "Preferences.h"
 #include "Review.h"
+#include "SKColors.h"
 #include "SelfUpdate.h"
 #include "SelfUpdateWindow.h"
-#include "SKColors.h"
 #include "SettingsWindow.h"
 #include "SystemVersion.h"
 #include "UpdateAlerts.h"
@@ -125,8 +125,8 @@ struct Host {
     Review review;
     SelfUpdate selfUpdate{[this](UpdaterDriver& driver) { return makeUpdater(driver); }, printOpened,
                           website.host()};
-    UpdateAlertDialogs updateAlerts{website, [this](const UpdateManifest& manifest) { selfUpdate.install(manifest); },
-                                    printOpened};
+    UpdateAlertDialogs updateAlerts{
+        website, [this](const UpdateManifest& manifest) { selfUpdate.install(manifest); }, printOpened};
     // No schedule: only "Check Now" asks the website.
     Updates updates{preferences,         Clock::system(),       http,        website, true,
                     AppVariant::build(), SystemVersion::libc(), updateAlerts};
