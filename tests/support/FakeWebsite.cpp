@@ -1,12 +1,12 @@
 #include "FakeWebsite.h"
 
 #include <QHash>
-#include <algorithm>
 
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
+#include <algorithm>
 #include <mutex>
 #include <optional>
 #include <thread>
