@@ -9,7 +9,6 @@
 //                           "error grab"
 //   stdin "keep-running"    the next time the updater asks the app to quit it does not, and the updater
 //                           asks the user to restart after 1 s (not 10); prints "keeping running"
-//   stdin "grab-update <file>" like "grab" for the update progress window
 //   stdin "quit"            prints "bye" and ends
 // Updates: the checker, the self-update and its progress window are built as in the app; "Update Now"
 // installs into the per-user tree under $XDG_DATA_HOME as though this program were the one `current`
@@ -210,10 +209,6 @@ int main(int argc, char** argv) {
         } else if (line == QLatin1String("keep-running")) {
             host->keepRunning = true;
             reply(QStringLiteral("keeping running"));
-        } else if (line.startsWith(QLatin1String("grab-update "))) {
-            auto* view = qobject_cast<QQuickWindow*>(host->selfUpdateWindow.window());
-            const bool saved = view && view->grabWindow().save(line.mid(12).trimmed(), "PNG");
-            reply(saved ? QStringLiteral("grabbed") : QStringLiteral("error grab"));
         } else if (line.startsWith(QLatin1String("grab "))) {
             auto* view = qobject_cast<QQuickWindow*>(host->window.window());
             const bool saved = view && view->grabWindow().save(line.mid(5).trimmed(), "PNG");
