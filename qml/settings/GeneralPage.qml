@@ -9,5 +9,6 @@ SKPage {
     required property SettingsWindow settings
 
     SyncSettingsGroup { model: page.settings.sync }
+    UpdateSettingsGroup { model: page.settings.updates }
     ReviewSettingsGroup { model: page.settings.review }
 }

@@ -23,6 +23,7 @@
 #include "Review.h"
 #include "SKColors.h"
 #include "SelfUpdate.h"
+#include "SelfUpdateWindow.h"
 #include "SettingsSync.h"
 #include "SettingsWindow.h"
 #include "SystemVersion.h"
@@ -111,8 +112,10 @@ AppDelegate::AppDelegate(const QStringList& arguments, QObject* parent)
             [this] { return hotkeys->start(); },
             // Keys are readable when the monitor listens; asking it also retries.
             [this] { return hotkeys->start(); }, &AudioRecorder::microphones, LoginItem::forThisProcess(),
-            [this](Appearance value) { appearance->apply(value); }, settingsSync.get()});
+            [this](Appearance value) { appearance->apply(value); }, settingsSync.get(), updates.get(),
+            [this](const UpdateManifest& manifest) { selfUpdate->install(manifest); }});
     SettingsWindow::setShared(settingsWindow.get());
+    m_selfUpdateWindow = std::make_unique<SelfUpdateWindow>(qmlEngine, *selfUpdate);
     // The window coming forward is the app becoming active: a newer shared settings file is read then.
     settingsWindow->onShow = [] { SettingsSync::shared().readIfNewer(); };
     dictation->capsule().onOpenSettings = [this] { settingsWindow->show(SettingsSection::openAI); };

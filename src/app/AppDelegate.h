@@ -22,6 +22,7 @@ class Permissions;
 class Preferences;
 class Review;
 class SelfUpdate;
+class SelfUpdateWindow;
 class SettingsSync;
 class SettingsWindow;
 class UpdateAlertDialogs;
@@ -68,4 +69,5 @@ private:
     QQmlEngine qmlEngine;
     std::unique_ptr<SettingsWindow> settingsWindow;
     std::unique_ptr<AppWindows> appWindows;
+    std::unique_ptr<SelfUpdateWindow> m_selfUpdateWindow;
 };

@@ -9,8 +9,10 @@
 #include "PrivacySettings.h"
 #include "ReviewSettingsSection.h"
 #include "ReviewWindowModel.h"
+#include "SelfUpdateWindow.h"
 #include "SyncSettingsGroup.h"
 #include "TranslateSettings.h"
+#include "UpdateSettingsSection.h"
 
 #include <QQmlEngine>
 
@@ -32,5 +34,7 @@ void registerSettingsModels() {
     qmlRegisterUncreatableType<AcknowledgementsModel>(uri, 1, 0, "AcknowledgementsModel", reason);
     // The QML group of the same name is the view; its model goes by another name in QML.
     qmlRegisterUncreatableType<SyncSettingsGroup>(uri, 1, 0, "SyncSettingsModel", reason);
+    qmlRegisterUncreatableType<UpdateSettingsSection>(uri, 1, 0, "UpdateSettingsSection", reason);
+    qmlRegisterUncreatableType<SelfUpdateWindow>(uri, 1, 0, "SelfUpdateWindow", reason);
     qmlRegisterUncreatableMetaObject(AboutLinks::staticMetaObject, uri, 1, 0, "AboutLinks", reason);
 }

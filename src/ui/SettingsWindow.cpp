@@ -17,6 +17,7 @@
 #include "SettingsModels.h"
 #include "SyncSettingsGroup.h"
 #include "TranslateSettings.h"
+#include "UpdateSettingsSection.h"
 #include "WindowRaising.h"
 
 #include <QCursor>
@@ -86,6 +87,10 @@ SettingsWindow::SettingsWindow(PreferencesStore& preferences, QQmlEngine& engine
     if (m_services.sync) m_sync = std::make_unique<SyncSettingsGroup>(*m_services.sync, m_services.clock);
     m_reviewSection = std::make_unique<ReviewSettingsSection>(
         m_services.review, m_services.websiteBase.host(), m_services.showReview);
+    if (m_services.updates)
+        m_updates =
+            std::make_unique<UpdateSettingsSection>(*m_services.updates, AppVariant::version(),
+                                                    m_services.websiteBase.host(), m_services.installUpdate);
 }
 
 SettingsWindow::~SettingsWindow() {

@@ -4,6 +4,7 @@
 #include "LoginItem.h"
 #include "Microphone.h"
 #include "SettingsSection.h"
+#include "UpdateManifest.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -35,6 +36,8 @@ class SettingsSync;
 class SyncSettingsGroup;
 class TranslateSettings;
 struct VoiceSettings;
+class UpdateSettingsSection;
+class Updates;
 class QQuickView;
 class QWindow;
 
@@ -50,6 +53,7 @@ class SettingsWindow : public QObject {
     Q_MOC_INCLUDE("SyncSettingsGroup.h")
     Q_MOC_INCLUDE("ReviewSettingsSection.h")
     Q_MOC_INCLUDE("TranslateSettings.h")
+    Q_MOC_INCLUDE("UpdateSettingsSection.h")
     Q_PROPERTY(SettingsSections::SettingsSection section READ section WRITE setSection NOTIFY sectionChanged)
     Q_PROPERTY(QString title READ title NOTIFY sectionChanged)
     Q_PROPERTY(QVariantList sections READ sections CONSTANT)
@@ -69,6 +73,8 @@ class SettingsWindow : public QObject {
     // Absent when the window was made without a sync engine.
     Q_PROPERTY(SyncSettingsGroup* sync READ sync CONSTANT)
     Q_PROPERTY(ReviewSettingsSection* review READ review CONSTANT)
+    // Absent when the app runs without an update checker.
+    Q_PROPERTY(UpdateSettingsSection* updates READ updates CONSTANT)
 
 public:
     // The preference that holds the frame: "x,y,width,height" of the content in global coordinates.
@@ -105,6 +111,9 @@ public:
         std::function<void(Appearance)> applyAppearance{};
         // The settings sync engine; none: the general page shows no sync group.
         SettingsSync* sync = nullptr;
+        // The update checker of the updates group, and what installs the build it found.
+        Updates* updates = nullptr;
+        std::function<void(const UpdateManifest&)> installUpdate = {};
     };
 
     // The window's QML shares `engine` with the app's other settings-like windows.
@@ -134,6 +143,7 @@ public:
     AboutContent* about() const { return m_about.get(); }
     SyncSettingsGroup* sync() const { return m_sync.get(); }
     ReviewSettingsSection* review() const { return m_reviewSection.get(); }
+    UpdateSettingsSection* updates() const { return m_updates.get(); }
 
     // A fresh model for an OpenAI page, owned by `page`, so that what was typed goes away with it.
     Q_INVOKABLE OpenAISettings* makeOpenAISettings(QObject* page);
@@ -184,6 +194,7 @@ private:
     std::unique_ptr<Permissions> m_ownPermissions;
     std::unique_ptr<SyncSettingsGroup> m_sync;
     std::unique_ptr<ReviewSettingsSection> m_reviewSection;
+    std::unique_ptr<UpdateSettingsSection> m_updates;
     SettingsSection m_section = SettingsSection::general;
     std::unique_ptr<QQuickView> m_view;
     // Set while Esc goes through the scene first.

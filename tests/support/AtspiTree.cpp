@@ -42,6 +42,8 @@ AtspiStateType stateType(AtspiTree::State state) {
         return ATSPI_STATE_EDITABLE;
     case AtspiTree::State::focusable:
         return ATSPI_STATE_FOCUSABLE;
+    case AtspiTree::State::indeterminate:
+        return ATSPI_STATE_INDETERMINATE;
     }
     return ATSPI_STATE_INVALID;
 }

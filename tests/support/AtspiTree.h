@@ -17,7 +17,17 @@ struct _AtspiAccessible;
 // wait on the thread that has to answer them).
 class AtspiTree {
 public:
-    enum class State { selected, enabled, focused, focusable, active, showing, checked, editable };
+    enum class State {
+        selected,
+        enabled,
+        focused,
+        focusable,
+        active,
+        showing,
+        checked,
+        editable,
+        indeterminate
+    };
 
     // One accessible object; copies share it. Reads ask the application afresh each time.
     class Element {

@@ -6,6 +6,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
+#include <algorithm>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -108,6 +109,29 @@ private:
             response.keep_alive(request.keep_alive());
             response.prepare_payload();
         }
+        if (answer.pauseAfter >= 0) {
+            const std::string body = response.body();
+            const size_t first = std::min(body.size(), size_t(answer.pauseAfter));
+            head = "HTTP/1.1 " + std::to_string(answer.status) +
+                   " Status\r\nContent-Type: " + answer.contentType.toStdString() +
+                   "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" +
+                   body.substr(0, first);
+            rest = body.substr(first);
+            net::async_write(
+                stream, net::buffer(head), [self = shared_from_this()](beast::error_code error, size_t) {
+                    if (error) return;
+                    self->timer.expires_after(self->answer.pause);
+                    self->timer.async_wait([self](beast::error_code error) {
+                        if (error) return;
+                        net::async_write(
+                            self->stream, net::buffer(self->rest), [self](beast::error_code, size_t) {
+                                beast::error_code ignored;
+                                self->stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+                            });
+                    });
+                });
+            return;
+        }
         if (answer.unsizedBody) {
             // Beast would add chunked coding; the head is written by hand so the body ends at close.
             head = "HTTP/1.1 " + std::to_string(answer.status) +
@@ -140,6 +164,7 @@ private:
     http::request<http::string_body> request;
     http::response<http::string_body> response;
     std::string head;
+    std::string rest;
     FakeWebsite::Answer answer;
 };
 

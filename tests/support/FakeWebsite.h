@@ -23,6 +23,10 @@ public:
         bool drop = false;
         // Sends the body without a Content-Length, ending it by closing the connection.
         bool unsizedBody = false;
+        // When not negative: sends the head and this many bytes of the body, waits `pause`, then sends
+        // the rest and closes the connection.
+        qsizetype pauseAfter = -1;
+        std::chrono::milliseconds pause{0};
     };
 
     struct Record {

@@ -10,11 +10,17 @@
 //   stdin "grab review <file>" writes a picture of the review window (PNG), answered as "grab" is
 //   stdin "grab <file>"     writes a picture of the window to <file> (PNG); prints "grabbed" or
 //                           "error grab"
+//   stdin "keep-running"    the next time the updater asks the app to quit it does not, and the updater
+//                           asks the user to restart after 1 s (not 10); prints "keeping running"
 //   stdin "quit"            prints "bye" and ends
 // The General page works on a real hotkey monitor, started as the app starts it; each of its commands is
 // printed as "command <start|finish|cancel|abandon> <dictate|translate>" (for all but start, the action
 // of the last start), so tests see what the mode and shortcut controls did. The appearance control
 // prints "appearance <system|light|dark>" and switches the palette.
+// Updates: the checker, the self-update and its progress window are built as in the app; "Update Now"
+// installs into the per-user tree under $XDG_DATA_HOME as though this program were the one `current`
+// holds, with SETTINGS_HOST_UPDATE_KEY (a minisign public key line) as the key built in. When the
+// updater asks the app to quit, the host ends as the app does.
 // Prints "ready" once it listens. "-appearance dark" on the command line gives the dark palette. Pages open
 // web pages by printing "opened <url>" instead of starting a browser. The key lives in the session's real
 // keyring; OpenAI is QUIBLO_VOICE_API_BASE and the maker's website QUIBLO_WEBSITE_BASE. Settings sync runs
@@ -28,6 +34,7 @@
 #include "GeneralSettings.h"
 #include "HotkeyMonitor.h"
 #include "InstallCount.h"
+#include "InstallTreeUpdater.h"
 #include "KeyModel.h"
 #include "KeychainStore.h"
 #include "LoginItem.h"
@@ -38,8 +45,13 @@
 #include "Preferences.h"
 #include "Review.h"
 #include "SKColors.h"
+#include "SelfUpdate.h"
+#include "SelfUpdateWindow.h"
 #include "SettingsSync.h"
 #include "SettingsWindow.h"
+#include "SystemVersion.h"
+#include "UpdateAlerts.h"
+#include "Updates.h"
 #include "VoiceSettings.h"
 #include "VoiceSettingsSync.h"
 #include "Website.h"
@@ -48,6 +60,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QNetworkAccessManager>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -58,6 +71,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -121,7 +135,9 @@ struct Host {
                       SKColors::shared().setDark(appearance == Appearance::dark);
                       reply(QStringLiteral("appearance ") + rawValue(appearance));
                   },
-                  &sync}) {
+                  &sync,
+                  &updates,
+                  [this](const UpdateManifest& manifest) { selfUpdate.install(manifest); }}) {
         KeyModel::setShared(&keyModel);
         SettingsWindow::setShared(&window);
         // The app's colours; "appearance" dark or light picks the palette (the desktop's is not asked).
@@ -167,6 +183,14 @@ struct Host {
     QUrl website;
     InstallCount installCount;
     Review review;
+    SelfUpdate selfUpdate{[this](UpdaterDriver& driver) { return makeUpdater(driver); }, printOpened,
+                          website.host()};
+    UpdateAlertDialogs updateAlerts{
+        website, [this](const UpdateManifest& manifest) { selfUpdate.install(manifest); }, printOpened};
+    // No schedule: only "Check Now" asks the website.
+    Updates updates{preferences,         Clock::system(),       http,        website, true,
+                    AppVariant::build(), SystemVersion::libc(), updateAlerts};
+    bool keepRunning = false;
     LinkPrinter links;
     Permissions permissions;
     HotkeyMonitor hotkeys;
@@ -178,6 +202,28 @@ struct Host {
     AppWindows appWindows{engine,
                           {website, QString(), [](const QUrl&) {}, [this] { window.show(); },
                            [this] { return preferences.isTrue(QStringLiteral("reviewSent")); }, &review}};
+    SelfUpdateWindow selfUpdateWindow{engine, selfUpdate};
+
+    std::unique_ptr<Updater> makeUpdater(UpdaterDriver& driver) {
+        InstallTreeUpdater::Setup setup = InstallTreeUpdater::forThisProcess(QCoreApplication::arguments());
+        const QByteArray key = qgetenv("SETTINGS_HOST_UPDATE_KEY");
+        if (!key.isEmpty()) {
+            setup.publicKey = key;
+            setup.executable = setup.root + QStringLiteral("/current/bin/quiblo-vazud");
+        }
+        if (keepRunning) setup.quitGrace = std::chrono::seconds(1);
+        // The new build's output stays off the command channel.
+        setup.relaunchOutput = QProcess::nullDevice();
+        auto updater = std::make_unique<InstallTreeUpdater>(driver, http, Clock::system(), setup);
+        QObject::connect(
+            updater.get(), &InstallTreeUpdater::quitRequested, qApp,
+            [this] {
+                if (std::exchange(keepRunning, false)) return;
+                QCoreApplication::quit();
+            },
+            Qt::QueuedConnection);
+        return updater;
+    }
 };
 
 } // namespace
@@ -231,6 +277,9 @@ int main(int argc, char** argv) {
             auto* view = qobject_cast<QQuickWindow*>(host->appWindows.window(AppWindows::reviewID));
             const bool saved = view && view->grabWindow().save(line.mid(12).trimmed(), "PNG");
             reply(saved ? QStringLiteral("grabbed") : QStringLiteral("error grab"));
+        } else if (line == QLatin1String("keep-running")) {
+            host->keepRunning = true;
+            reply(QStringLiteral("keeping running"));
         } else if (line.startsWith(QLatin1String("grab "))) {
             auto* view = qobject_cast<QQuickWindow*>(host->window.window());
             const bool saved = view && view->grabWindow().save(line.mid(5).trimmed(), "PNG");
