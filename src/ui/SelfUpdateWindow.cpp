@@ -27,6 +27,8 @@ SelfUpdateWindow::SelfUpdateWindow(QQmlEngine& engine, SelfUpdate& selfUpdate, Q
 }
 
 SelfUpdateWindow::~SelfUpdateWindow() {
+    // The filter would see the view's last events while it is half destroyed.
+    if (m_view) m_view->removeEventFilter(this);
     delete m_view;
 }
 
