@@ -6,6 +6,8 @@
 #include "AppWindows.h"
 #include "AppearanceModel.h"
 #include "AudioRecorder.h"
+#include "GeneralSettings.h"
+#include "LoginItem.h"
 #include "DictationController.h"
 #include "HotkeyMonitor.h"
 #include "InstallCount.h"
@@ -43,6 +45,7 @@ AppDelegate::AppDelegate(const QStringList& arguments, QObject* parent)
       keychain(std::make_unique<KeychainStore>(KeychainStore::application())),
       keyModel(std::make_unique<KeyModel>(*keychain)), windows(WindowSystem::forSession()),
       accessibility(Accessibility::forSession()), permissions(std::make_unique<Permissions>()),
+      pagePermissions(std::make_unique<Permissions>()),
       network(std::make_unique<NetworkThread>()) {
     KeyModel::setShared(keyModel.get());
     // Before anything can type: keys a previous run left remapped when it was killed go back first.
@@ -55,6 +58,7 @@ AppDelegate::AppDelegate(const QStringList& arguments, QObject* parent)
     desktopAppearance = std::make_unique<PortalDesktopAppearance>(QDBusConnection::sessionBus());
     appearance = std::make_unique<AppearanceModel>(*desktopAppearance);
     hotkeys = std::make_unique<HotkeyMonitor>();
+    pagePermissions->microphoneProbe = GeneralSettings::sourceProbe(&AudioRecorder::microphones);
     dictation = std::make_unique<DictationController>(DictationController::Services{
         *preferences, keyModel->store(), *permissions, *windows, *accessibility, *openAI, *network,
         Clock::system(), &hotkeys->tracker(), [] { return std::make_unique<AudioRecorder>(); }});
@@ -103,7 +107,13 @@ AppDelegate::AppDelegate(const QStringList& arguments, QObject* parent)
                                      clipboard->setText(text);
                                  },
                                  [this] { appWindows->showReview(); },
-                                 [this] { appWindows->showAcknowledgements(); }});
+                                 [this] { appWindows->showAcknowledgements(); }, pagePermissions.get(),
+                                 [this](const VoiceSettings& settings) { hotkeys->apply(settings); },
+                                 [this] { return hotkeys->start(); },
+                                 // Keys are readable when the monitor listens; asking it also retries.
+                                 [this] { return hotkeys->start(); }, &AudioRecorder::microphones,
+                                 LoginItem::forThisProcess(),
+                                 [this](Appearance value) { appearance->apply(value); }});
     SettingsWindow::setShared(settingsWindow.get());
     // The window coming forward is the app becoming active: a newer shared settings file is read then.
     settingsWindow->onShow = [] { SettingsSync::shared().readIfNewer(); };

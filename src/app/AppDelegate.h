@@ -49,6 +49,8 @@ private:
     std::unique_ptr<WindowSystem> windows;
     std::unique_ptr<Accessibility> accessibility;
     std::unique_ptr<Permissions> permissions;
+    // The General page's: it probes for a microphone, which a dictation must not wait for.
+    std::unique_ptr<Permissions> pagePermissions;
     std::unique_ptr<NetworkThread> network;
     QNetworkAccessManager http;
     std::unique_ptr<OpenAIClient> openAI;

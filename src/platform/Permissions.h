@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -59,4 +60,6 @@ public:
 
     // The X server of $DISPLAY offers XTEST.
     static bool xtestPresent();
+    // A Wayland session: its own windows take no keys from XTEST, even where an X server runs beside it.
+    static bool waylandSession(const QProcessEnvironment& environment);
 };

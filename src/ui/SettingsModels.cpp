@@ -3,6 +3,7 @@
 #include "AboutContent.h"
 #include "AboutLinks.h"
 #include "AcknowledgementsModel.h"
+#include "GeneralSettings.h"
 #include "InstallCountSettingsSection.h"
 #include "OpenAISettings.h"
 #include "PrivacySettings.h"
@@ -21,6 +22,7 @@ void registerSettingsModels() {
     qmlRegisterUncreatableType<TranslateSettings>(uri, 1, 0, "TranslateSettings", reason);
     qmlRegisterUncreatableType<PrivacySettings>(uri, 1, 0, "PrivacySettings", reason);
     qmlRegisterUncreatableType<InstallCountSettingsSection>(uri, 1, 0, "InstallCountSettingsSection", reason);
+    qmlRegisterUncreatableType<GeneralSettings>(uri, 1, 0, "GeneralSettings", reason);
     qmlRegisterUncreatableType<AboutContent>(uri, 1, 0, "AboutContent", reason);
     qmlRegisterUncreatableType<AcknowledgementsModel>(uri, 1, 0, "AcknowledgementsModel", reason);
     qmlRegisterUncreatableMetaObject(AboutLinks::staticMetaObject, uri, 1, 0, "AboutLinks", reason);

@@ -1,11 +1,14 @@
 #include "SettingsWindow.h"
 
 #include "AboutContent.h"
+#include "AppLanguage.h"
 #include "AppVariant.h"
 #include "CoffeeLink.h"
+#include "GeneralSettings.h"
 #include "InstallCountSettingsSection.h"
 #include "Localized.h"
 #include "OpenAISettings.h"
+#include "Permissions.h"
 #include "PreferencesStore.h"
 #include "PrivacySettings.h"
 #include "Review.h"
@@ -136,6 +139,23 @@ QUrl SettingsWindow::appIcon() {
 
 OpenAISettings* SettingsWindow::makeOpenAISettings(QObject* page) {
     auto* model = new OpenAISettings(m_services.keyModel, m_services.openAI, m_services.openURL, page);
+    QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
+    return model;
+}
+
+GeneralSettings* SettingsWindow::makeGeneralSettings(QObject* page) {
+    if (!m_appLanguage) m_appLanguage = std::make_unique<AppLanguage>(m_preferences);
+    Permissions* permissions = m_services.permissions;
+    if (!permissions) {
+        if (!m_ownPermissions) m_ownPermissions = std::make_unique<Permissions>();
+        permissions = m_ownPermissions.get();
+    }
+    auto* model = new GeneralSettings(
+        GeneralSettings::Services{m_preferences, *permissions, m_services.clock, *m_appLanguage,
+                                  m_services.applyShortcuts, m_services.startMonitor, m_services.keyEventsReadable,
+                                  m_services.microphones, m_services.loginItem.value_or(LoginItem::forThisProcess()),
+                                  m_services.applyAppearance},
+        page);
     QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
     return model;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Appearance.h"
+#include "LoginItem.h"
+#include "Microphone.h"
 #include "SettingsSection.h"
 
 #include <QByteArray>
@@ -14,17 +17,21 @@
 #include <optional>
 
 class AboutContent;
+class AppLanguage;
+class GeneralSettings;
 class Clock;
 class InstallCount;
 class InstallCountSettingsSection;
 class KeyModel;
 class OpenAIClient;
 class OpenAISettings;
+class Permissions;
 class PreferencesStore;
 class PrivacySettings;
 class QQmlEngine;
 class Review;
 class TranslateSettings;
+struct VoiceSettings;
 class QQuickView;
 class QWindow;
 
@@ -33,6 +40,7 @@ class QWindow;
 class SettingsWindow : public QObject {
     Q_OBJECT
     Q_MOC_INCLUDE("AboutContent.h")
+    Q_MOC_INCLUDE("GeneralSettings.h")
     Q_MOC_INCLUDE("InstallCountSettingsSection.h")
     Q_MOC_INCLUDE("OpenAISettings.h")
     Q_MOC_INCLUDE("PrivacySettings.h")
@@ -77,6 +85,16 @@ public:
         std::function<void(const QString&)> copyText;
         std::function<void()> showReview;
         std::function<void()> showAcknowledgements;
+        // The General page's collaborators (see GeneralSettings::Services); without permissions the
+        // window makes its own.
+        Permissions* permissions = nullptr;
+        std::function<void(const VoiceSettings&)> applyShortcuts{};
+        std::function<bool()> startMonitor{};
+        std::function<bool()> keyEventsReadable{};
+        std::function<QList<Microphone>()> microphones{};
+        // None: this process's own autostart entry.
+        std::optional<LoginItem::Setup> loginItem{};
+        std::function<void(Appearance)> applyAppearance{};
     };
 
     // The window's QML shares `engine` with the app's other settings-like windows.
@@ -107,6 +125,9 @@ public:
 
     // A fresh model for an OpenAI page, owned by `page`, so that what was typed goes away with it.
     Q_INVOKABLE OpenAISettings* makeOpenAISettings(QObject* page);
+    // A fresh model for a General page, owned by `page`: its permission clock, microphone list and
+    // chosen interface language start afresh with every build.
+    Q_INVOKABLE GeneralSettings* makeGeneralSettings(QObject* page);
 
     // Selects `section` when one is given, creates the window on first use and brings it to the front.
     // `activationToken` is the desktop's startup-notification or activation token of the request that
@@ -146,6 +167,9 @@ private:
     std::unique_ptr<PrivacySettings> m_privacy;
     std::unique_ptr<InstallCountSettingsSection> m_installCount;
     std::unique_ptr<AboutContent> m_about;
+    // Lives for the run, so the language the app was launched with is read once.
+    std::unique_ptr<AppLanguage> m_appLanguage;
+    std::unique_ptr<Permissions> m_ownPermissions;
     SettingsSection m_section = SettingsSection::general;
     std::unique_ptr<QQuickView> m_view;
     // Set while Esc goes through the scene first.

@@ -32,8 +32,10 @@ public:
     // "show" or "show <section>"; the settings window's X window id, 0 when it failed.
     unsigned long show(const QString& section = {});
 
+    // The next line the host prints, such as one it prints unasked; absent when none came in time.
+    std::optional<QString> readLine(int milliseconds = 20000);
+
 private:
-    std::optional<QString> readLine(int milliseconds);
 
     QTemporaryDir m_config;
     QProcessEnvironment m_environment;

@@ -8,19 +8,28 @@
 //   stdin "grab <file>"     writes a picture of the window to <file> (PNG); prints "grabbed" or
 //                           "error grab"
 //   stdin "quit"            prints "bye" and ends
+// The General page works on a real hotkey monitor, started as the app starts it; each of its commands is
+// printed as "command <start|finish|cancel|abandon> <dictate|translate>" (for all but start, the action
+// of the last start), so tests see what the mode and shortcut controls did. The appearance control
+// prints "appearance <system|light|dark>" and switches the palette.
 // Prints "ready" once it listens. "-appearance dark" on the command line gives the dark palette. Pages open
 // web pages by printing "opened <url>" instead of starting a browser. The key lives in the session's real
 // keyring; OpenAI is QUIBLO_VOICE_API_BASE and the maker's website QUIBLO_WEBSITE_BASE.
 #include "AccentColors.h"
 #include "AppWindows.h"
+#include "AudioRecorder.h"
 #include "Appearance.h"
 #include "Clock.h"
+#include "GeneralSettings.h"
+#include "HotkeyMonitor.h"
 #include "InstallCount.h"
 #include "KeyModel.h"
 #include "KeychainStore.h"
+#include "LoginItem.h"
 #include "NetworkThread.h"
 #include "OpenAI.h"
 #include "OpenAIClient.h"
+#include "Permissions.h"
 #include "Preferences.h"
 #include "Review.h"
 #include "SKColors.h"
@@ -48,6 +57,13 @@ namespace {
 void reply(const QString& line) {
     std::printf("%s\n", line.toUtf8().constData());
     std::fflush(stdout);
+}
+
+void printCommand(const ShortcutCommand& command, VoiceAction action) {
+    const char* kinds[] = {"start", "finish", "cancel", "abandon"};
+    reply(QStringLiteral("command %1 %2")
+              .arg(QLatin1String(kinds[int(command.kind)]),
+                   action == VoiceAction::translate ? QStringLiteral("translate") : QStringLiteral("dictate")));
 }
 
 void printOpened(const QUrl& url) {
@@ -79,7 +95,13 @@ struct Host {
                       QGuiApplication::clipboard()->setText(text);
                   },
                   [] { reply(QStringLiteral("review requested")); },
-                  [] { reply(QStringLiteral("acknowledgements requested")); }}) {
+                  [] { reply(QStringLiteral("acknowledgements requested")); }, &permissions,
+                  [this](const VoiceSettings& settings) { hotkeys.apply(settings); },
+                  [this] { return hotkeys.start(); }, [this] { return hotkeys.start(); },
+                  &AudioRecorder::microphones, LoginItem::forThisProcess(), [](Appearance appearance) {
+                      SKColors::shared().setDark(appearance == Appearance::dark);
+                      reply(QStringLiteral("appearance ") + rawValue(appearance));
+                  }}) {
         KeyModel::setShared(&keyModel);
         SettingsWindow::setShared(&window);
         // The app's colours; "appearance" dark or light picks the palette (the desktop's is not asked).
@@ -89,6 +111,15 @@ struct Host {
                                    Appearance::dark);
         for (const char* scheme : {"http", "https"})
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &links, "open");
+        permissions.microphoneProbe = GeneralSettings::sourceProbe(&AudioRecorder::microphones);
+        hotkeys.apply(VoiceSettings::read(preferences));
+        hotkeys.onCommand = [this](const ShortcutCommand& command) {
+            if (command.kind == ShortcutCommand::Kind::start) lastAction = command.action;
+            printCommand(command, lastAction);
+            // The dictation's end does this in the app.
+            if (command.kind != ShortcutCommand::Kind::start) hotkeys.tracker().reset();
+        };
+        hotkeys.start();
     }
     ~Host() {
         for (const char* scheme : {"http", "https"})
@@ -107,6 +138,9 @@ struct Host {
     InstallCount installCount;
     Review review;
     LinkPrinter links;
+    Permissions permissions;
+    HotkeyMonitor hotkeys;
+    VoiceAction lastAction = VoiceAction::dictate;
     QQmlEngine engine;
     SettingsWindow window;
     // The auxiliary windows' links open nothing: their tests read only what the windows show.
