@@ -56,6 +56,9 @@ Item {
     implicitWidth: size
     implicitHeight: size
     Accessible.ignored: true
+    // The software renderer draws shapes past the clip of a scrolled page (over the header): drawn
+    // into a layer first, a symbol is clipped like any picture.
+    layer.enabled: true
 
     Shape {
         width: 24
