@@ -232,3 +232,38 @@ TEST_F(GeneralPageTest, DarkAppearanceIsStoredAndPaintedAtOnce) {
 }
 
 } // namespace
+
+TEST_F(GeneralPageTest, ScrollingThePageDrawsNothingOverTheHeader) {
+    const unsigned long window = host.show(QStringLiteral("general"));
+    ASSERT_NE(window, 0u);
+    QTemporaryDir pictures;
+    int grabs = 0;
+    auto grab = [&] {
+        const QString file = pictures.filePath(QStringLiteral("%1.png").arg(++grabs));
+        return host.send(QStringLiteral("grab ") + file) == QStringLiteral("grabbed") ? QImage(file)
+                                                                                      : QImage();
+    };
+    // The header above the page, right of the sidebar.
+    const QRect header(210, 0, 560, 52);
+    const QImage before = grab();
+    ASSERT_FALSE(before.isNull());
+
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
+                                {QStringLiteral("mousemove"), QStringLiteral("--window"),
+                                 QString::number(window), QStringLiteral("500"), QStringLiteral("300")}),
+              0);
+    QImage shown = before;
+    // A wheel scrolls a few steps at a time; each step is drawn before the next.
+    for (int step = 0; step < 6; ++step) {
+        ASSERT_EQ(
+            QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("5")}), 0);
+        QImage next;
+        ASSERT_TRUE(AtspiTree::waitUntil([&] {
+            next = grab();
+            return !next.isNull() &&
+                   next.copy(0, 100, next.width(), 300) != shown.copy(0, 100, shown.width(), 300);
+        })) << "the page did not scroll";
+        shown = next;
+    }
+    EXPECT_EQ(shown.copy(header), before.copy(header));
+}
