@@ -6,14 +6,14 @@
 #include "AppWindows.h"
 #include "AppearanceModel.h"
 #include "AudioRecorder.h"
-#include "GeneralSettings.h"
-#include "LoginItem.h"
 #include "DictationController.h"
+#include "GeneralSettings.h"
 #include "HotkeyMonitor.h"
 #include "InstallCount.h"
 #include "InstallTreeUpdater.h"
 #include "KeyModel.h"
 #include "KeychainStore.h"
+#include "LoginItem.h"
 #include "NetworkThread.h"
 #include "OpenAI.h"
 #include "OpenAIClient.h"
@@ -45,8 +45,7 @@ AppDelegate::AppDelegate(const QStringList& arguments, QObject* parent)
       keychain(std::make_unique<KeychainStore>(KeychainStore::application())),
       keyModel(std::make_unique<KeyModel>(*keychain)), windows(WindowSystem::forSession()),
       accessibility(Accessibility::forSession()), permissions(std::make_unique<Permissions>()),
-      pagePermissions(std::make_unique<Permissions>()),
-      network(std::make_unique<NetworkThread>()) {
+      pagePermissions(std::make_unique<Permissions>()), network(std::make_unique<NetworkThread>()) {
     KeyModel::setShared(keyModel.get());
     // Before anything can type: keys a previous run left remapped when it was killed go back first.
     windows->restoreKeymapLeftovers();
@@ -99,21 +98,20 @@ AppDelegate::AppDelegate(const QStringList& arguments, QObject* parent)
                        [this] { return installCount->install(); }, [this] { return review->reviewSent(); }});
     settingsWindow = std::make_unique<SettingsWindow>(
         *preferences, qmlEngine,
-        SettingsWindow::Services{*keyModel, *openAI, *installCount, *review, Clock::system(), website,
-                                 interfaceLanguage, preferredLanguages(), openURL,
-                                 [](const QString& text) {
-                                     QClipboard* clipboard = QGuiApplication::clipboard();
-                                     clipboard->clear();
-                                     clipboard->setText(text);
-                                 },
-                                 [this] { appWindows->showReview(); },
-                                 [this] { appWindows->showAcknowledgements(); }, pagePermissions.get(),
-                                 [this](const VoiceSettings& settings) { hotkeys->apply(settings); },
-                                 [this] { return hotkeys->start(); },
-                                 // Keys are readable when the monitor listens; asking it also retries.
-                                 [this] { return hotkeys->start(); }, &AudioRecorder::microphones,
-                                 LoginItem::forThisProcess(),
-                                 [this](Appearance value) { appearance->apply(value); }});
+        SettingsWindow::Services{
+            *keyModel, *openAI, *installCount, *review, Clock::system(), website, interfaceLanguage,
+            preferredLanguages(), openURL,
+            [](const QString& text) {
+                QClipboard* clipboard = QGuiApplication::clipboard();
+                clipboard->clear();
+                clipboard->setText(text);
+            },
+            [this] { appWindows->showReview(); }, [this] { appWindows->showAcknowledgements(); },
+            pagePermissions.get(), [this](const VoiceSettings& settings) { hotkeys->apply(settings); },
+            [this] { return hotkeys->start(); },
+            // Keys are readable when the monitor listens; asking it also retries.
+            [this] { return hotkeys->start(); }, &AudioRecorder::microphones, LoginItem::forThisProcess(),
+            [this](Appearance value) { appearance->apply(value); }});
     SettingsWindow::setShared(settingsWindow.get());
     // The window coming forward is the app becoming active: a newer shared settings file is read then.
     settingsWindow->onShow = [] { SettingsSync::shared().readIfNewer(); };

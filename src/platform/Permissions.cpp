@@ -33,7 +33,9 @@ QString helpPage(const PrivacyPane& pane) {
 
 Permissions::Permissions(QObject* parent) : QObject(parent) {
     // Typing takes XTEST; Wayland has nothing the app can type with yet.
-    accessibilityTrusted = [] { return !waylandSession(QProcessEnvironment::systemEnvironment()) && xtestPresent(); };
+    accessibilityTrusted = [] {
+        return !waylandSession(QProcessEnvironment::systemEnvironment()) && xtestPresent();
+    };
     launch = &launchProgram;
     openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     desktop = QProcessEnvironment::systemEnvironment().value(QStringLiteral("XDG_CURRENT_DESKTOP"));

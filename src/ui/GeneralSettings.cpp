@@ -48,20 +48,35 @@ GeneralSettings::GeneralSettings(Services services, QObject* parent)
       m_loginItem(std::make_unique<LoginItem>(m_services.loginItem)),
       m_language(m_services.appLanguage.current()) {
     if (m_services.microphones) m_microphones = m_services.microphones();
+    // Until the probe answers, a listed input is the best guess; the row does not flicker on each build.
+    m_microphoneAllowed = !m_microphones.isEmpty();
     m_shownPermissions = permissions();
     probeMicrophone();
-    // Another window, another process or the sync file may change what the page shows.
-    connect(&m_services.preferences, &PreferencesStore::changed, this, [this] {
-        emit shortcutsChanged();
-        emit microphoneChanged();
-        emit spokenLanguageChanged();
-        emit showWordsChanged();
-        emit appearanceChanged();
-    });
+    m_shownStored = stored();
+    // Another window, another process or the sync file may change what the page shows. Only a real
+    // change is announced: a new list under an open pop-up would close it.
+    connect(&m_services.preferences, &PreferencesStore::changed, this, &GeneralSettings::refreshStored);
     connect(m_loginItem.get(), &LoginItem::startAtLoginChanged, this, &GeneralSettings::startAtLoginChanged);
 }
 
 GeneralSettings::~GeneralSettings() = default;
+
+GeneralSettings::Stored GeneralSettings::stored() const {
+    const VoiceSettings settings = VoiceSettings::read(m_services.preferences);
+    return {settings.mode,      settings.dictate,        settings.translate, settings.microphone,
+            settings.showWords, settings.spokenLanguage, appearance()};
+}
+
+void GeneralSettings::refreshStored() {
+    const Stored now = stored();
+    const Stored shown = std::exchange(m_shownStored, now);
+    if (now.mode != shown.mode || now.dictate != shown.dictate || now.translate != shown.translate)
+        emit shortcutsChanged();
+    if (now.microphone != shown.microphone) emit microphoneChanged();
+    if (now.spokenLanguage != shown.spokenLanguage) emit spokenLanguageChanged();
+    if (now.showWords != shown.showWords) emit showWordsChanged();
+    if (now.appearance != shown.appearance) emit appearanceChanged();
+}
 
 Permissions::MicrophoneProbe GeneralSettings::sourceProbe(std::function<QList<Microphone>()> microphones) {
     return [microphones = std::move(microphones)](std::function<void(bool)> answer) {
@@ -274,7 +289,7 @@ void GeneralSettings::storeShortcuts(const QString& key, const QString& value) {
     m_services.preferences.setValue(key, value);
     // The monitor keeps its own copy; it must not wait for a restart to hear the new keys.
     if (m_services.applyShortcuts) m_services.applyShortcuts(VoiceSettings::read(m_services.preferences));
-    emit shortcutsChanged();
+    refreshStored();
 }
 
 // Dictation.
@@ -305,7 +320,7 @@ QString GeneralSettings::microphone() const {
 
 void GeneralSettings::setMicrophone(const QString& id) {
     m_services.preferences.setValue(PreferenceKey::microphone, id);
-    emit microphoneChanged();
+    refreshStored();
 }
 
 void GeneralSettings::reloadMicrophones() {
@@ -345,7 +360,7 @@ QString GeneralSettings::spokenLanguage() const {
 void GeneralSettings::setSpokenLanguage(const QString& code) {
     if (!SpokenLanguage::valid(code)) return;
     m_services.preferences.setValue(PreferenceKey::spokenLanguage, code);
-    emit spokenLanguageChanged();
+    refreshStored();
 }
 
 QString GeneralSettings::showWordsTitle() {
@@ -363,7 +378,7 @@ bool GeneralSettings::showWords() const {
 
 void GeneralSettings::setShowWords(bool on) {
     m_services.preferences.setValue(PreferenceKey::showWords, on);
-    emit showWordsChanged();
+    refreshStored();
 }
 
 QString GeneralSettings::languageTitle() {
@@ -439,5 +454,5 @@ void GeneralSettings::setAppearance(const QString& value) {
     const Appearance appearance = appearanceFromRawValue(value);
     m_services.preferences.setValue(PreferenceKey::appearance, rawValue(appearance));
     if (m_services.applyAppearance) m_services.applyAppearance(appearance);
-    emit appearanceChanged();
+    refreshStored();
 }

@@ -5,6 +5,7 @@
 #include "LoginItem.h"
 #include "Microphone.h"
 #include "Permissions.h"
+#include "Shortcut.h"
 
 #include <QList>
 #include <QObject>
@@ -187,6 +188,18 @@ signals:
     void appearanceChanged();
 
 private:
+    // What the page shows of the stored settings.
+    struct Stored {
+        ShortcutMode mode;
+        Shortcut dictate, translate;
+        QString microphone;
+        bool showWords;
+        QString spokenLanguage;
+        QString appearance;
+    };
+
+    Stored stored() const;
+    void refreshStored();
     void schedule();
     void onTick();
     void probeMicrophone();
@@ -200,8 +213,9 @@ private:
     QString m_language;
     bool m_polling = false;
     int m_tick = 0;
-    // The last answer of the microphone probe; none until the first arrives.
+    // The last answer of the microphone probe.
     bool m_microphoneAllowed = false;
     QVariantList m_shownPermissions;
+    Stored m_shownStored;
     std::unique_ptr<Clock::Wait> m_wait;
 };

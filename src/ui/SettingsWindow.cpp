@@ -151,10 +151,10 @@ GeneralSettings* SettingsWindow::makeGeneralSettings(QObject* page) {
         permissions = m_ownPermissions.get();
     }
     auto* model = new GeneralSettings(
-        GeneralSettings::Services{m_preferences, *permissions, m_services.clock, *m_appLanguage,
-                                  m_services.applyShortcuts, m_services.startMonitor, m_services.keyEventsReadable,
-                                  m_services.microphones, m_services.loginItem.value_or(LoginItem::forThisProcess()),
-                                  m_services.applyAppearance},
+        GeneralSettings::Services{
+            m_preferences, *permissions, m_services.clock, *m_appLanguage, m_services.applyShortcuts,
+            m_services.startMonitor, m_services.keyEventsReadable, m_services.microphones,
+            m_services.loginItem.value_or(LoginItem::forThisProcess()), m_services.applyAppearance},
         page);
     QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
     return model;

@@ -36,7 +36,6 @@ public:
     std::optional<QString> readLine(int milliseconds = 20000);
 
 private:
-
     QTemporaryDir m_config;
     QProcessEnvironment m_environment;
     QProcess m_process;

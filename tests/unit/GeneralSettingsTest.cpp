@@ -200,6 +200,24 @@ TEST_F(GeneralSettingsTest, RefusesShortcutsThatAreTakenOrUnknown) {
     EXPECT_EQ(field(GeneralSettings::modes(), "value"), (QStringList{"hold", "toggle"}));
 }
 
+TEST_F(GeneralSettingsTest, AnnouncesOnlyStoredValuesThatChanged) {
+    QSignalSpy shortcuts(&model(), &GeneralSettings::shortcutsChanged);
+    QSignalSpy microphone(&model(), &GeneralSettings::microphoneChanged);
+    QSignalSpy appearance(&model(), &GeneralSettings::appearanceChanged);
+    // The window's frame is saved as it moves: an open pop-up must not lose its list.
+    store.setValue(QStringLiteral("settingsWindowFrame"), QStringLiteral("10,10,780,560"));
+    store.setValue(PreferenceKey::shortcutMode, QStringLiteral("hold"));
+    EXPECT_EQ(shortcuts.size() + microphone.size() + appearance.size(), 0);
+
+    // Another process or the sync file.
+    store.setValue(PreferenceKey::translateShortcut, QStringLiteral("rightControl"));
+    EXPECT_EQ(shortcuts.size(), 1);
+    EXPECT_EQ(disabled(model().dictateChoices()), QStringList{"rightControl"});
+    store.setValue(PreferenceKey::appearance, QStringLiteral("dark"));
+    EXPECT_EQ(appearance.size(), 1);
+    EXPECT_EQ(microphone.size(), 0);
+}
+
 // Permissions.
 
 TEST_F(GeneralSettingsTest, KeyboardRowShowsOnlyWhileNeitherTypingNorReadingKeysWorks) {
@@ -263,6 +281,15 @@ TEST_F(GeneralSettingsTest, GrantingTypingStartsTheMonitorOnTheNextTick) {
 }
 
 TEST_F(GeneralSettingsTest, MicrophoneRowShowsTheLastProbeAnswerAndEachTickProbesAgain) {
+    // Before the first answer the listed inputs stand in for it.
+    microphones = {{"builtin", "Built-in Audio"}};
+    EXPECT_TRUE(row(model().permissions(), "microphone")->value("allowed").toBool());
+    made.reset();
+    microphones.clear();
+    EXPECT_FALSE(row(model().permissions(), "microphone")->value("allowed").toBool());
+    made.reset();
+    probes = 0;
+
     microphoneWorks = false;
     model().setPolling(true);
     EXPECT_TRUE(QTest::qWaitFor([&] { return probes == 1; }));

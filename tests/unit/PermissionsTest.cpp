@@ -145,7 +145,9 @@ TEST(Permissions, TypingIsNeverAllowedInAWaylandSession) {
     };
     for (const Case& c : cases) {
         QProcessEnvironment environment;
-        for (const QString& pair : c.environment) environment.insert(pair.section('=', 0, 0), pair.section('=', 1));
-        EXPECT_EQ(Permissions::waylandSession(environment), c.wayland) << c.environment.join(' ').toStdString();
+        for (const QString& pair : c.environment)
+            environment.insert(pair.section('=', 0, 0), pair.section('=', 1));
+        EXPECT_EQ(Permissions::waylandSession(environment), c.wayland)
+            << c.environment.join(' ').toStdString();
     }
 }

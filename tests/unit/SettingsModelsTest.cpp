@@ -22,8 +22,9 @@ TEST(SettingsModels, QmlReadsTheEnumsByNameAndCannotCreateTheModels) {
     EXPECT_EQ(object->property("review").toInt(), int(AboutLinks::Link::Review));
     EXPECT_EQ(object->property("name").toInt(), int(AcknowledgementsModel::NameRole));
 
-    for (const char* type : {"OpenAISettings", "TranslateSettings", "PrivacySettings",
-                             "InstallCountSettingsSection", "AboutContent", "AcknowledgementsModel"}) {
+    for (const char* type :
+         {"OpenAISettings", "TranslateSettings", "PrivacySettings", "InstallCountSettingsSection",
+          "AboutContent", "AcknowledgementsModel", "GeneralSettings"}) {
         QQmlComponent creates(&engine);
         creates.setData(QByteArray("import Vazud 1.0\n") + type + " {}",
                         QUrl(QStringLiteral("qrc:/creates.qml")));

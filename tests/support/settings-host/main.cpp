@@ -17,8 +17,8 @@
 // keyring; OpenAI is QUIBLO_VOICE_API_BASE and the maker's website QUIBLO_WEBSITE_BASE.
 #include "AccentColors.h"
 #include "AppWindows.h"
-#include "AudioRecorder.h"
 #include "Appearance.h"
+#include "AudioRecorder.h"
 #include "Clock.h"
 #include "GeneralSettings.h"
 #include "HotkeyMonitor.h"
@@ -62,8 +62,9 @@ void reply(const QString& line) {
 void printCommand(const ShortcutCommand& command, VoiceAction action) {
     const char* kinds[] = {"start", "finish", "cancel", "abandon"};
     reply(QStringLiteral("command %1 %2")
-              .arg(QLatin1String(kinds[int(command.kind)]),
-                   action == VoiceAction::translate ? QStringLiteral("translate") : QStringLiteral("dictate")));
+              .arg(QLatin1String(kinds[int(command.kind)]), action == VoiceAction::translate
+                                                                ? QStringLiteral("translate")
+                                                                : QStringLiteral("dictate")));
 }
 
 void printOpened(const QUrl& url) {
@@ -98,7 +99,8 @@ struct Host {
                   [] { reply(QStringLiteral("acknowledgements requested")); }, &permissions,
                   [this](const VoiceSettings& settings) { hotkeys.apply(settings); },
                   [this] { return hotkeys.start(); }, [this] { return hotkeys.start(); },
-                  &AudioRecorder::microphones, LoginItem::forThisProcess(), [](Appearance appearance) {
+                  &AudioRecorder::microphones, LoginItem::forThisProcess(),
+                  [](Appearance appearance) {
                       SKColors::shared().setDark(appearance == Appearance::dark);
                       reply(QStringLiteral("appearance ") + rawValue(appearance));
                   }}) {
