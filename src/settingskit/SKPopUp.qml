@@ -114,7 +114,9 @@ ComboBox {
             event.accepted = refusesHighlight();
             return;
         }
-        if (event.text.length > 0 && event.text.trim() !== "" && !(event.modifiers & Qt.ControlModifier)) {
+        // Printable text only: Esc, Tab and the like go on to the control and the window.
+        const typed = event.text.trim() !== "" && event.text.charCodeAt(0) >= 32 && event.text.charCodeAt(0) !== 127;
+        if (typed && !(event.modifiers & (Qt.ControlModifier | Qt.AltModifier))) {
             search(event.text);
             event.accepted = true;
         }

@@ -375,6 +375,19 @@ SKPopUp {
     EXPECT_EQ(shown(), "");
 }
 
+TEST_F(SettingsKitParts, PopUpLeavesEscapeToTheWindow) {
+    QQuickItem* root = show(R"qml(
+Item { width: 300; height: 100
+  property int escapes
+  Keys.onEscapePressed: escapes++
+  SKPopUp { objectName: "popUp"; title: "Mode"; model: [{value: "a", title: "Alpha"}]; value: "a" }
+})qml");
+    ASSERT_TRUE(root);
+    find(root, "popUp")->forceActiveFocus();
+    QTest::keyClick(view.get(), Qt::Key_Escape);
+    EXPECT_EQ(root->property("escapes").toInt(), 1);
+}
+
 TEST_F(SettingsKitParts, PopUpStaysWithinItsMaximumWidthAndItsListDoesNot) {
     QQuickItem* root = show(R"qml(
 SKPopUp {
