@@ -3,9 +3,9 @@ import SettingsKit
 
 // A segmented picker: the entries of `model` (maps with `textRole` and `valueRole`) side by side in one
 // rounded box, the chosen one filled. Its label is hidden: `title` names the group for assistive
-// technology, which sees one named toggle button per segment. A choice asks through `chosen(value)`;
-// the filled segment stays the one whose value is `value`. One stop of the Tab chain; Left and Right
-// choose the neighbouring segment.
+// technology, which sees one named radio button per segment, as for any choice of one among a few. A
+// choice asks through `chosen(value)`; the filled segment stays the one whose value is `value`. One
+// stop of the Tab chain; Left and Right choose the neighbouring segment.
 Item {
     id: picker
 
@@ -64,7 +64,7 @@ Item {
                 height: row.height
                 activeFocusOnTab: checked || (picker.checkedIndex < 0 && index === 0)
 
-                Accessible.role: Accessible.Button
+                Accessible.role: Accessible.RadioButton
                 Accessible.name: modelData[picker.textRole]
                 Accessible.checkable: true
                 Accessible.checked: checked

@@ -221,9 +221,9 @@ TEST_F(GeneralPageTest, DarkAppearanceIsStoredAndPaintedAtOnce) {
     };
     EXPECT_EQ(background(), QColor(QStringLiteral("#F5F5F7")));
 
-    const Element dark = find(QStringLiteral("push button"), QStringLiteral("Dark"));
+    const Element dark = find(QStringLiteral("radio button"), QStringLiteral("Dark"));
     ASSERT_TRUE(dark.isValid());
-    EXPECT_TRUE(find(QStringLiteral("push button"), QStringLiteral("System")).has(State::checked));
+    EXPECT_TRUE(find(QStringLiteral("radio button"), QStringLiteral("System")).has(State::checked));
     ASSERT_TRUE(dark.doAction(QStringLiteral("press")));
     EXPECT_EQ(nextLine(QStringLiteral("appearance")), QStringLiteral("appearance dark"));
     EXPECT_TRUE(stored(QStringLiteral("appearance"), QStringLiteral("dark")));

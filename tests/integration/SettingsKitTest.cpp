@@ -417,7 +417,7 @@ TEST_F(SettingsKitParts, ChoiceGroupsNameEachChoiceAndAskForTheChosenValue) {
         QAccessible::Role role;
         Qt::Key previous;
     } cases[] = {{"SKRadioGroup", QAccessible::RadioButton, Qt::Key_Up},
-                 {"SKSegmented", QAccessible::Button, Qt::Key_Left}};
+                 {"SKSegmented", QAccessible::RadioButton, Qt::Key_Left}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         QQuickItem* root = show(QByteArray("Column { width: 400\n property string chosenValue: \"light\"\n") +
