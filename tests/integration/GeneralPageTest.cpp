@@ -131,7 +131,7 @@ TEST_F(GeneralPageTest, ToggleModeWorksAtTheNextKeyTap) {
     EXPECT_TRUE(hold.has(State::checked));
 
     // Holding: the dictation ends as the key goes up.
-    ASSERT_TRUE(ExternalKeyboard::send(tap, 100));
+    ASSERT_TRUE(ExternalKeyboard::send(tap));
     EXPECT_EQ(nextLine(QStringLiteral("command")), QStringLiteral("command start dictate"));
     EXPECT_EQ(nextLine(QStringLiteral("command")), QStringLiteral("command finish dictate"));
 
@@ -141,9 +141,10 @@ TEST_F(GeneralPageTest, ToggleModeWorksAtTheNextKeyTap) {
     EXPECT_TRUE(stored(QStringLiteral("shortcutMode"), QStringLiteral("toggle")));
     EXPECT_TRUE(AtspiTree::waitUntil([&] { return toggle.has(State::checked); }));
 
-    // Toggling, without a restart: the tap starts a dictation that runs on until Esc cancels it.
-    ASSERT_TRUE(ExternalKeyboard::send(tap, 100));
-    ASSERT_TRUE(ExternalKeyboard::send(escape, 100));
+    // Toggling, without a restart: the tap (shorter than half a second) starts a dictation that runs on
+    // until Esc cancels it.
+    ASSERT_TRUE(ExternalKeyboard::send(tap));
+    ASSERT_TRUE(ExternalKeyboard::send(escape));
     EXPECT_EQ(nextLine(QStringLiteral("command")), QStringLiteral("command start dictate"));
     EXPECT_EQ(nextLine(QStringLiteral("command")), QStringLiteral("command cancel dictate"));
 }
