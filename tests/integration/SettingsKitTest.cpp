@@ -7,7 +7,9 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSignalSpy>
@@ -373,6 +375,16 @@ SKPopUp {
     root->setProperty("value", "gone");
     EXPECT_EQ(root->property("currentIndex").toInt(), -1);
     EXPECT_EQ(shown(), "");
+
+    // A new list (the other action's keys changed) keeps the entry of the value shown.
+    root->setProperty("value", "d");
+    QQmlExpression renew(qmlContext(root), root,
+                         "model = [{value: \"a\", title: \"Alpha\", enabled: false}, "
+                         "{value: \"d\", title: \"Delta\"}]");
+    renew.evaluate();
+    EXPECT_FALSE(renew.hasError()) << renew.error().toString().toStdString();
+    EXPECT_EQ(root->property("currentIndex").toInt(), 1);
+    EXPECT_EQ(shown(), "Delta");
 }
 
 TEST_F(SettingsKitParts, PopUpLeavesEscapeToTheWindow) {
