@@ -38,7 +38,11 @@ SKShell {
 
     Component {
         id: generalPage
-        GeneralPage { settings: root.settings }
+        GeneralPage {
+            id: page
+            model: root.settings.makeGeneralSettings(page)
+            settings: root.settings
+        }
     }
     Component {
         id: translatePage

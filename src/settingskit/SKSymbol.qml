@@ -28,6 +28,8 @@ Item {
         "info.circle": "M12 2.5 A9.5 9.5 0 1 0 12 21.5 A9.5 9.5 0 1 0 12 2.5 Z M12 10.5 V17 "
                        + "M11.999 7.2 L12 7.2",
         "arrow.up.right": "M6.5 17.5 L17.5 6.5 M8.5 6.5 H17.5 V15.5",
+        "checkmark": "M6 12.5 L10 16.5 L18 7.5",
+        "chevron.up.chevron.down": "M8 9.5 L12 5.5 L16 9.5 M8 14.5 L12 18.5 L16 14.5",
         "mug": "M4 8 H16 V14.5 A4.5 4.5 0 0 1 11.5 19 H8.5 A4.5 4.5 0 0 1 4 14.5 Z "
                + "M16 10 H17.5 A2.5 2.5 0 0 1 17.5 15 H16 M7.5 3.5 V5.5 M10 3.5 V5.5 M12.5 3.5 V5.5"
     })
@@ -54,6 +56,9 @@ Item {
     implicitWidth: size
     implicitHeight: size
     Accessible.ignored: true
+    // The software renderer draws shapes past the clip of a scrolled page (over the header): drawn
+    // into a layer first, a symbol is clipped like any picture.
+    layer.enabled: true
 
     Shape {
         width: 24

@@ -7,7 +7,9 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSignalSpy>
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -290,6 +293,197 @@ TEST_F(SettingsKitParts, ButtonsAndLinksAreNamedAndWorkFromTheKeyboard) {
     QTest::mouseClick(view.get(), Qt::LeftButton, {}, off->mapToScene({10, 10}).toPoint());
     EXPECT_EQ(root->property("presses").toInt(), 1);
     EXPECT_EQ(root->property("links").toInt(), 1);
+}
+
+// The entries of an open pop-up, in order: they live in the window's overlay, not under the control.
+QList<QQuickItem*> popUpEntries(QQuickItem* root) {
+    QList<QQuickItem*> entries;
+    for (QQuickItem* child : root->childItems()) {
+        if (child->isVisible() && seen(child).role == QAccessible::ListItem) entries.append(child);
+        entries.append(popUpEntries(child));
+    }
+    return entries;
+}
+
+TEST_F(SettingsKitParts, PopUpSkipsAndRefusesDisabledEntries) {
+    QQuickItem* root = show(R"qml(
+SKPopUp {
+    title: "Dictate"
+    property bool takes: true
+    model: [{value: "a", title: "Alpha"}, {value: "b", title: "Bravo", enabled: false},
+            {value: "c", title: "Charlie"}, {value: "d", title: "Delta"}]
+    value: "a"
+    onChosen: v => { if (takes) value = v }
+})qml");
+    ASSERT_TRUE(root);
+    QSignalSpy chosen(root, SIGNAL(chosen(QVariant)));
+    auto lastChoice = [&] { return chosen.isEmpty() ? QString() : chosen.last().first().toString(); };
+    auto shown = [&] { return root->property("displayText").toString(); };
+    EXPECT_EQ(seen(root).role, QAccessible::ComboBox);
+    EXPECT_EQ(seen(root).name, "Dictate");
+    EXPECT_EQ(shown(), "Alpha");
+
+    // Closed: the arrow keys and typed letters choose, passing over the disabled entry.
+    root->forceActiveFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return root->hasActiveFocus(); }));
+    const struct {
+        Qt::Key key;
+        const char* expected;
+    } steps[] = {{Qt::Key_Down, "Charlie"}, {Qt::Key_Up, "Alpha"},   {Qt::Key_B, "Alpha"},
+                 {Qt::Key_End, "Delta"},    {Qt::Key_Home, "Alpha"}, {Qt::Key_D, "Delta"}};
+    for (const auto& step : steps) {
+        QTest::keyClick(view.get(), step.key);
+        EXPECT_EQ(shown(), step.expected) << QTest::toString(step.key);
+    }
+    EXPECT_EQ(chosen.size(), 5);
+    EXPECT_NE(lastChoice(), "b");
+
+    // Open: every entry is there for assistive technology, the disabled one read as disabled.
+    QTest::keyClick(view.get(), Qt::Key_Space);
+    QList<QQuickItem*> entries;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (entries = popUpEntries(view->contentItem())).size() == 4; }));
+    QStringList names;
+    for (QQuickItem* entry : entries)
+        names << seen(entry).name;
+    EXPECT_EQ(names, (QStringList{"Alpha", "Bravo", "Charlie", "Delta"}));
+    EXPECT_TRUE(seen(entries[1]).state.disabled);
+    EXPECT_FALSE(seen(entries[2]).state.disabled);
+    EXPECT_TRUE(seen(entries[3]).state.selected);
+
+    // A click or a press on the disabled entry does nothing; the list stays open.
+    const qsizetype before = chosen.size();
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, entries[1]->mapToScene({20, 10}).toPoint());
+    press(entries[1]);
+    QTest::qWait(50);
+    EXPECT_EQ(chosen.size(), before);
+    EXPECT_TRUE(entries[1]->isVisible());
+
+    // The highlight in the open list passes over it too; Return takes the highlighted entry.
+    QTest::keyClick(view.get(), Qt::Key_Up);
+    QTest::keyClick(view.get(), Qt::Key_Up);
+    EXPECT_EQ(root->property("highlightedIndex").toInt(), 0);
+    QTest::keyClick(view.get(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popUpEntries(view->contentItem()).isEmpty(); }));
+    EXPECT_EQ(lastChoice(), "a");
+    EXPECT_EQ(shown(), "Alpha");
+
+    // An owner that refuses a choice keeps its entry shown; a value no entry has shows none.
+    root->setProperty("takes", false);
+    QTest::keyClick(view.get(), Qt::Key_Down);
+    EXPECT_EQ(lastChoice(), "c");
+    EXPECT_EQ(shown(), "Alpha");
+    root->setProperty("value", "gone");
+    EXPECT_EQ(root->property("currentIndex").toInt(), -1);
+    EXPECT_EQ(shown(), "");
+
+    // A new list (the other action's keys changed) keeps the entry of the value shown.
+    root->setProperty("value", "d");
+    QQmlExpression renew(qmlContext(root), root,
+                         "model = [{value: \"a\", title: \"Alpha\", enabled: false}, "
+                         "{value: \"d\", title: \"Delta\"}]");
+    renew.evaluate();
+    EXPECT_FALSE(renew.hasError()) << renew.error().toString().toStdString();
+    EXPECT_EQ(root->property("currentIndex").toInt(), 1);
+    EXPECT_EQ(shown(), "Delta");
+}
+
+TEST_F(SettingsKitParts, PopUpLeavesEscapeToTheWindow) {
+    QQuickItem* root = show(R"qml(
+Item { width: 300; height: 100
+  property int escapes
+  Keys.onEscapePressed: escapes++
+  SKPopUp { objectName: "popUp"; title: "Mode"; model: [{value: "a", title: "Alpha"}]; value: "a" }
+})qml");
+    ASSERT_TRUE(root);
+    find(root, "popUp")->forceActiveFocus();
+    QTest::keyClick(view.get(), Qt::Key_Escape);
+    EXPECT_EQ(root->property("escapes").toInt(), 1);
+}
+
+TEST_F(SettingsKitParts, PopUpStaysWithinItsMaximumWidthAndItsListDoesNot) {
+    QQuickItem* root = show(R"qml(
+SKPopUp {
+    title: "Microphone"
+    maximumWidth: 240
+    model: [{value: "", title: "Default microphone"},
+            {value: "long", title: "Monitor of a very long built-in analogue stereo output device name"}]
+    value: ""
+})qml");
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->width(), 240);
+    root->setProperty("maximumWidth", -1);
+    EXPECT_GT(root->width(), 240);
+    root->setProperty("maximumWidth", 240);
+
+    press(root);
+    QList<QQuickItem*> entries;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (entries = popUpEntries(view->contentItem())).size() == 2; }));
+    EXPECT_GT(entries[1]->width(), 240);
+}
+
+// Radio groups and segmented pickers: one named, checkable button per choice under a named group whose
+// label is not drawn, one stop of the Tab chain, the arrow keys choosing the neighbour.
+TEST_F(SettingsKitParts, ChoiceGroupsNameEachChoiceAndAskForTheChosenValue) {
+    const struct {
+        const char* type;
+        QAccessible::Role role;
+        Qt::Key previous;
+    } cases[] = {{"SKRadioGroup", QAccessible::RadioButton, Qt::Key_Up},
+                 {"SKSegmented", QAccessible::RadioButton, Qt::Key_Left}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        QQuickItem* root = show(QByteArray("Column { width: 400\n property string chosenValue: \"light\"\n") +
+                                c.type + R"qml( {
+    objectName: "group"; title: "Appearance"; value: parent.chosenValue
+    model: [{value: "system", title: "System"}, {value: "light", title: "Light"},
+            {value: "dark", title: "Dark"}]
+    onChosen: v => parent.chosenValue = v
+  }
+  SKButton { objectName: "after"; title: "After" }
+})qml");
+        ASSERT_TRUE(root);
+        QQuickItem* group = find(root, "group");
+        EXPECT_EQ(seen(group).role, QAccessible::Grouping);
+        EXPECT_EQ(seen(group).name, "Appearance");
+        for (QQuickItem* text : itemsOf(root, "SKText"))
+            EXPECT_NE(text->property("text").toString(), "Appearance");
+
+        QList<QQuickItem*> buttons;
+        std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+            if (seen(item).role == c.role) buttons.append(item);
+            for (QQuickItem* child : item->childItems())
+                collect(child);
+        };
+        collect(group);
+        ASSERT_EQ(buttons.size(), 3);
+        QStringList names;
+        for (QQuickItem* button : buttons) {
+            names << seen(button).name;
+            EXPECT_TRUE(seen(button).state.checkable);
+        }
+        EXPECT_EQ(names, (QStringList{"System", "Light", "Dark"}));
+        EXPECT_TRUE(seen(buttons[1]).state.checked);
+        EXPECT_FALSE(seen(buttons[2]).state.checked);
+
+        press(buttons[2]);
+        EXPECT_EQ(root->property("chosenValue").toString(), "dark");
+        EXPECT_TRUE(seen(buttons[2]).state.checked);
+        EXPECT_FALSE(seen(buttons[1]).state.checked);
+        QTest::mouseClick(view.get(), Qt::LeftButton, {}, buttons[0]->mapToScene({8, 8}).toPoint());
+        EXPECT_EQ(root->property("chosenValue").toString(), "system");
+
+        // Going back from the next control reaches the checked choice only; the arrow key chooses the
+        // one before it; Tab leaves the group.
+        press(buttons[2]);
+        find(root, "after")->forceActiveFocus();
+        QTest::keyClick(view.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return buttons[2]->hasActiveFocus(); }));
+        QTest::keyClick(view.get(), c.previous);
+        EXPECT_EQ(root->property("chosenValue").toString(), "light");
+        EXPECT_TRUE(buttons[1]->hasActiveFocus());
+        QTest::keyClick(view.get(), Qt::Key_Tab);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return find(root, "after")->hasActiveFocus(); }));
+    }
 }
 
 class SettingsKitShell : public SettingsKitParts {
