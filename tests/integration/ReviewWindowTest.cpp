@@ -27,6 +27,7 @@ class ReviewWindowTest : public testing::Test {
 protected:
     void SetUp() override {
         host.environment().insert(QStringLiteral("QUIBLO_WEBSITE_BASE"), site.base());
+        ASSERT_TRUE(host.makeWindowTall());
         ASSERT_TRUE(host.start());
         const std::optional<Element> found = AtspiTree::application(host.pid());
         ASSERT_TRUE(found);

@@ -1,4 +1,5 @@
 #include "SelfUpdate.h"
+#include "Eventually.h"
 #include "FakeWebsite.h"
 #include "InstallTreeUpdater.h"
 #include "ManualClock.h"
@@ -333,7 +334,7 @@ TEST_F(SelfUpdateInstallationTest, ABadArchiveOrSignatureLeavesTheInstallationAs
         EXPECT_EQ(alert->escapeButton()->text(), "Cancel");
         download->click();
         EXPECT_EQ(opened, (std::vector<QUrl>{QUrl(site.base() + "/files/vazud-6.tar.gz")}));
-        QTRY_VERIFY_WITH_TIMEOUT(fallbackAlert() == nullptr, 10000);
+        ASSERT_EVENTUALLY_WITHIN(fallbackAlert() == nullptr, 10000);
     }
 }
 

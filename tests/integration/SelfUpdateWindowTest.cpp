@@ -1,5 +1,6 @@
 #include "SelfUpdateWindow.h"
 #include "AtspiTree.h"
+#include "Eventually.h"
 #include "FakeWebsite.h"
 #include "SelfUpdate.h"
 #include "SettingsHost.h"
@@ -82,7 +83,7 @@ TEST_F(SelfUpdateWindowTest, EachStepShowsItsBarAndButton) {
     selfUpdate.install(manifest());
     ASSERT_NE(driver, nullptr);
     ASSERT_NE(view(), nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(view()->isExposed(), 20000);
+    ASSERT_EVENTUALLY_WITHIN(view()->isExposed(), 20000);
     EXPECT_EQ(view()->size(), SelfUpdateWindow::size);
     EXPECT_TRUE(view()->flags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(view()->title(), "Updating Vazud");
@@ -153,7 +154,7 @@ TEST_F(SelfUpdateWindowTest, ClosingTheWindowCancelsOnlyWhileThereIsSomethingToC
     EXPECT_EQ(cancels, 1);
     EXPECT_EQ(view(), nullptr);
     EXPECT_FALSE(selfUpdate.panelShown());
-    QTRY_VERIFY(first.isNull());
+    ASSERT_EVENTUALLY(first.isNull());
 
     // The next installation gets a window of its own; while the new build is put in place, closing it
     // changes nothing.
@@ -175,7 +176,7 @@ TEST_F(SelfUpdateWindowTest, EscCancelsAndReturnRestarts) {
     selfUpdate.install(manifest());
     QQuickWindow* shown = view();
     ASSERT_NE(shown, nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == shown, 20000);
+    ASSERT_EVENTUALLY_WITHIN(QGuiApplication::focusWindow() == shown, 20000);
     // A second "Update" only brings the running installation's window forward.
     selfUpdate.install(manifest());
     EXPECT_EQ(view(), shown);
@@ -282,6 +283,7 @@ protected:
     }
 
     void start() {
+        ASSERT_TRUE(host.makeWindowTall());
         ASSERT_TRUE(host.start());
         const std::optional<Element> found = AtspiTree::application(host.pid());
         ASSERT_TRUE(found);

@@ -1,4 +1,5 @@
 #include "SettingsKit.h"
+#include "Eventually.h"
 #include "SKColors.h"
 #include "SKLayout.h"
 
@@ -164,7 +165,7 @@ TEST_F(SettingsKitParts, BoxDrawsAHairlineBetweenEveryTwoShownRows) {
         show("SKBox { width: 400\n property alias middle: b\n"
              " SKRow { title: \"A\" } SKRow { id: b; title: \"B\" } SKToggleRow { title: \"C\" } }");
     ASSERT_TRUE(box);
-    QTRY_COMPARE(itemsOf(box, "SKSeparator").size(), 2);
+    ASSERT_EVENTUALLY(itemsOf(box, "SKSeparator").size() == 2);
     auto rows = itemsOf(box, "SKRow") + itemsOf(box, "SKToggleRow");
     const QList<QQuickItem*> separators = itemsOf(box, "SKSeparator");
     for (QQuickItem* separator : separators) {
@@ -175,7 +176,7 @@ TEST_F(SettingsKitParts, BoxDrawsAHairlineBetweenEveryTwoShownRows) {
     EXPECT_EQ(separators.first()->y(), rows.first()->y() + rows.first()->height());
 
     box->property("middle").value<QQuickItem*>()->setVisible(false);
-    QTRY_COMPARE(itemsOf(box, "SKSeparator").size(), 1);
+    ASSERT_EVENTUALLY(itemsOf(box, "SKSeparator").size() == 1);
 }
 
 TEST_F(SettingsKitParts, DisabledSwitchIgnoresClicksAndDoesNotMove) {
@@ -216,12 +217,12 @@ TEST_F(SettingsKitParts, SwitchAsksForTheOtherValueAndSlidesWhenTheOwnerAgrees) 
     QTest::mouseClick(view.get(), Qt::LeftButton, {}, toggle->mapToScene({15, 9}).toPoint());
     EXPECT_TRUE(root->property("checked").toBool());
     EXPECT_TRUE(toggle->property("sliding").toBool());
-    QTRY_COMPARE(knob->x(), 14.0);
+    ASSERT_EVENTUALLY(knob->x() == 14.0);
     EXPECT_TRUE(seen(toggle).state.checked);
 
     // Keyboard: Tab reaches the switch, Space turns it off again.
     QTest::keyClick(view.get(), Qt::Key_Tab);
-    QTRY_VERIFY(toggle->hasActiveFocus());
+    ASSERT_EVENTUALLY(toggle->hasActiveFocus());
     QTest::keyClick(view.get(), Qt::Key_Space);
     EXPECT_FALSE(root->property("checked").toBool());
 
@@ -284,10 +285,10 @@ TEST_F(SettingsKitParts, ButtonsAndLinksAreNamedAndWorkFromTheKeyboard) {
 
     // Tab goes from the button to the link, skipping the disabled button.
     QTest::keyClick(view.get(), Qt::Key_Tab);
-    QTRY_VERIFY(remove->hasActiveFocus());
+    ASSERT_EVENTUALLY(remove->hasActiveFocus());
     QTest::keyClick(view.get(), Qt::Key_Return);
     QTest::keyClick(view.get(), Qt::Key_Tab);
-    QTRY_VERIFY(link->hasActiveFocus());
+    ASSERT_EVENTUALLY(link->hasActiveFocus());
     QTest::keyClick(view.get(), Qt::Key_Space);
     press(off);
     QTest::mouseClick(view.get(), Qt::LeftButton, {}, off->mapToScene({10, 10}).toPoint());
@@ -513,7 +514,7 @@ SKShell {
 TEST_F(SettingsKitShell, SidebarKeysMoveTheSelectionWithinTheSections) {
     QQuickItem* root = showShell();
     ASSERT_TRUE(root && list);
-    QTRY_VERIFY(list->hasActiveFocus());
+    ASSERT_EVENTUALLY(list->hasActiveFocus());
     const struct {
         Qt::Key key;
         int expected;
@@ -533,7 +534,7 @@ TEST_F(SettingsKitShell, AssistiveTechnologySeesTheListRowsAndHeading) {
     EXPECT_EQ(root->property("sidebarWidth").toInt(), 200);
 
     QList<QQuickItem*> rows;
-    QTRY_COMPARE((rows = itemsOf(list, "SKNavRow")).size(), 5);
+    ASSERT_EVENTUALLY((rows = itemsOf(list, "SKNavRow")).size() == 5);
     EXPECT_EQ(seen(rows[0]).role, QAccessible::ListItem);
     EXPECT_EQ(seen(rows[3]).name, "Privacy");
     EXPECT_TRUE(seen(rows[0]).state.selected);

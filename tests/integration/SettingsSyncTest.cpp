@@ -1,5 +1,6 @@
 #include "SettingsSync.h"
 
+#include "Eventually.h"
 #include "ManualClock.h"
 #include "MemoryPreferences.h"
 #include "Preferences.h"
@@ -103,8 +104,8 @@ TEST_F(SettingsSyncTest, AChangeIsWrittenAfterTheDelayAndAppliedOnTheOtherComput
     EXPECT_EQ(fileSetting("shortcuts.dictate"), QStringLiteral("shift+rightControl"));
     EXPECT_FALSE(fileJson().value("settings").toObject().contains("microphone"));
 
-    QTRY_COMPARE_WITH_TIMEOUT(b.value(PreferenceKey::dictateShortcut), QStringLiteral("shift+rightControl"),
-                              20000);
+    ASSERT_EVENTUALLY_WITHIN(b.value(PreferenceKey::dictateShortcut) == QStringLiteral("shift+rightControl"),
+                             20000);
     EXPECT_EQ(b.applied, 2);
     EXPECT_NE(b.value(PreferenceKey::microphone), QStringLiteral("usb-mic"));
     EXPECT_FALSE(b.clock.hasWait(SettingsSync::writeDelay)) << "applying the file does not write it back";
@@ -129,7 +130,8 @@ TEST_F(SettingsSyncTest, ChangesOnBothWithinOneSecondEndWithTheNewestStampOnBoth
     EXPECT_EQ(lastModified(b), first.addSecs(1)) << "the stamp grows although B's clock is behind";
     EXPECT_EQ(fileJson().value("modified"), QStringLiteral("2026-03-01T12:00:03Z"));
 
-    QTRY_COMPARE_WITH_TIMEOUT(a.value(PreferenceKey::dictateShortcut), QStringLiteral("rightCommand"), 20000);
+    ASSERT_EVENTUALLY_WITHIN(a.value(PreferenceKey::dictateShortcut) == QStringLiteral("rightCommand"),
+                             20000);
     EXPECT_EQ(lastModified(a), first.addSecs(1));
     EXPECT_EQ(b.value(PreferenceKey::dictateShortcut), QStringLiteral("rightCommand"));
     EXPECT_EQ(fileSetting("shortcuts.dictate"), QStringLiteral("rightCommand"));
@@ -197,7 +199,7 @@ TEST_F(SettingsSyncTest, FolderThatVanishesWaitsAndLosesNothing) {
     b.sync.enable(folder());
     b.preferences.setValue(PreferenceKey::appearance, QStringLiteral("light"));
     b.clock.advance(SettingsSync::writeDelay);
-    QTRY_COMPARE_WITH_TIMEOUT(a.value(PreferenceKey::appearance), QStringLiteral("light"), 20000);
+    ASSERT_EVENTUALLY_WITHIN(a.value(PreferenceKey::appearance) == QStringLiteral("light"), 20000);
 }
 
 TEST_F(SettingsSyncTest, UnwritableFolderWaits) {
@@ -372,7 +374,7 @@ TEST_F(SyncSettingsSwitchTest, TurningOnAsksForAFolderOnceAndFollowsTheEngine) {
     toggle.set(true);
     toggle.changeFolder();
     EXPECT_TRUE(starts.isEmpty()) << "the chooser opens after the current event";
-    QTRY_COMPARE(starts.size(), 1);
+    ASSERT_EVENTUALLY(starts.size() == 1);
     QTest::qWait(50);
     EXPECT_EQ(starts, QStringList{QString()});
     EXPECT_TRUE(toggle.isChoosing());
@@ -384,7 +386,7 @@ TEST_F(SyncSettingsSwitchTest, TurningOnAsksForAFolderOnceAndFollowsTheEngine) {
     EXPECT_FALSE(QFileInfo::exists(SettingsSyncFile::subfolder(folder()))) << "cancelling writes nothing";
 
     toggle.set(true);
-    QTRY_COMPARE(starts.size(), 2);
+    ASSERT_EVENTUALLY(starts.size() == 2);
     pending(folder());
     EXPECT_TRUE(toggle.isOn());
     EXPECT_TRUE(QFile::exists(file()));
@@ -393,7 +395,7 @@ TEST_F(SyncSettingsSwitchTest, TurningOnAsksForAFolderOnceAndFollowsTheEngine) {
     EXPECT_FALSE(toggle.isOn());
     EXPECT_EQ(a.sync.status().kind, Kind::off);
     toggle.set(true);
-    QTRY_COMPARE(starts.size(), 3);
+    ASSERT_EVENTUALLY(starts.size() == 3);
     EXPECT_EQ(starts.last(), folder()) << "the chooser opens at the folder chosen before";
     pending(std::nullopt);
     EXPECT_FALSE(toggle.isOn());
@@ -406,7 +408,7 @@ TEST_F(SyncSettingsSwitchTest, ChooserStartsAtItsDefaultWhenTheFolderIsGone) {
     toggle.set(false);
     ASSERT_TRUE(QDir(inner).removeRecursively());
     toggle.set(true);
-    QTRY_COMPARE(starts.size(), 1);
+    ASSERT_EVENTUALLY(starts.size() == 1);
     EXPECT_EQ(starts.first(), QString());
 }
 

@@ -23,6 +23,7 @@ class SyncSettingsGroupTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
+        ASSERT_TRUE(host.makeWindowTall());
         ASSERT_TRUE(host.start());
         const std::optional<Element> found = AtspiTree::application(host.pid());
         ASSERT_TRUE(found);

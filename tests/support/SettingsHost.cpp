@@ -1,6 +1,10 @@
 #include "SettingsHost.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 SettingsHost::SettingsHost() : m_environment(QProcessEnvironment::systemEnvironment()) {
     m_environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
@@ -52,4 +56,17 @@ std::optional<QString> SettingsHost::readLine(int milliseconds) {
         m_process.waitForReadyRead(int(qMax<qint64>(1, qMin<qint64>(deadline.remainingTime(), 500))));
     }
     return QString::fromUtf8(m_process.readLine()).trimmed();
+}
+
+bool SettingsHost::makeWindowTall() {
+    // Taller than the test screen: the window manager leaves a requested size alone. What a previous
+    // start stored stays.
+    const QString folder = m_config.path() + QStringLiteral("/quiblo-vazud");
+    QFile file(folder + QStringLiteral("/preferences.json"));
+    QJsonObject preferences;
+    if (file.open(QIODevice::ReadOnly)) preferences = QJsonDocument::fromJson(file.readAll()).object();
+    file.close();
+    preferences.insert(QStringLiteral("settingsWindowFrame"), QStringLiteral("0,0,780,2600"));
+    return QDir().mkpath(folder) && file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(QJsonDocument(preferences).toJson()) > 0;
 }

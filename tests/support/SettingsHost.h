@@ -20,6 +20,10 @@ public:
     QProcessEnvironment& environment() { return m_environment; }
     QString configPath() const { return m_config.path(); }
 
+    // Before the start: the settings window opens tall enough for the whole General page, so that its
+    // lower groups are in view without scrolling (what is scrolled away does not read as showing).
+    bool makeWindowTall();
+
     // Starts the host and waits for it to listen. False when it did not come up.
     bool start();
     // Asks it to quit and waits for it to end.

@@ -1,5 +1,6 @@
 #include "SyncSettingsGroup.h"
 
+#include "Eventually.h"
 #include "ManualClock.h"
 #include "MemoryPreferences.h"
 #include "SettingsSync.h"
@@ -140,7 +141,7 @@ TEST_F(SyncSettingsGroupTest, ChosenFolderShowsHomeAsTildeWithTheWholePathBeside
     EXPECT_EQ(group.folderText(), QString());
 
     group.setOn(true);
-    QTRY_VERIFY(answer);
+    ASSERT_EVENTUALLY(answer);
     answer(folder);
     EXPECT_TRUE(group.isOn());
     EXPECT_EQ(group.folderText(), QStringLiteral("~/Nextcloud"));
