@@ -6,6 +6,7 @@
 #include "AppWindows.h"
 #include "AppearanceModel.h"
 #include "AudioRecorder.h"
+#include "CoffeeLink.h"
 #include "DictationController.h"
 #include "GeneralSettings.h"
 #include "HotkeyMonitor.h"
@@ -26,6 +27,7 @@
 #include "SelfUpdateWindow.h"
 #include "SettingsSync.h"
 #include "SettingsWindow.h"
+#include "SuggestFeature.h"
 #include "SystemVersion.h"
 #include "UpdateAlerts.h"
 #include "Updates.h"
@@ -119,9 +121,32 @@ AppDelegate::AppDelegate(const QStringList& arguments, QObject* parent)
     // The window coming forward is the app becoming active: a newer shared settings file is read then.
     settingsWindow->onShow = [] { SettingsSync::shared().readIfNewer(); };
     dictation->capsule().onOpenSettings = [this] { settingsWindow->show(SettingsSection::openAI); };
+    m_menuActions = {
+        [this] { return dictation->running(); },
+        [this] { return updates->available() ? std::optional(updates->availableVersion()) : std::nullopt; },
+        [this] { return review->reviewSent(); },
+        [this](VoiceAction action) { dictation->startFromMenu(action); },
+        [this] { dictation->finish(); },
+        [this] { settingsWindow->show(); },
+        [this] { updates->check(true); },
+        [this] {
+            if (const std::optional<UpdateManifest> manifest = updates->available())
+                updateAlerts->available(*manifest);
+        },
+        [website, interfaceLanguage, openURL] {
+            openURL(Website::url(Website::Page::whatsNew, interfaceLanguage, website));
+        },
+        [this] { appWindows->showReview(); },
+        [this, interfaceLanguage, openURL] {
+            SuggestFeature::open(*installCount, interfaceLanguage, openURL);
+        },
+        [website, interfaceLanguage, openURL] { openURL(CoffeeLink::url(interfaceLanguage, website)); },
+        [this] { appWindows->showAbout(); },
+        [] { QCoreApplication::quit(); }};
 }
 
 AppDelegate::~AppDelegate() {
+    menuBar.reset();
     appWindows.reset();
     SettingsWindow::setShared(nullptr);
     // Its frame is written to the preferences as it goes.
@@ -140,6 +165,8 @@ void AppDelegate::launch() {
     QObject::connect(appearance.get(), &AppearanceModel::darkChanged, this, &AppDelegate::applyAppearance);
     QObject::connect(appearance.get(), &AppearanceModel::reduceMotionChanged, this,
                      &AppDelegate::applyAppearance);
+
+    menuBar = std::make_unique<MenuBar>(m_menuActions, *desktopAppearance);
 
     updates->start();
     installCount->start();

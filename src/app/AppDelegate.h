@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MenuBar.h"
+
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QQmlEngine>
@@ -70,4 +72,7 @@ private:
     std::unique_ptr<SettingsWindow> settingsWindow;
     std::unique_ptr<AppWindows> appWindows;
     std::unique_ptr<SelfUpdateWindow> m_selfUpdateWindow;
+    // What the tray menu reads and does; the tray icon itself appears at launch.
+    MenuBar::Actions m_menuActions;
+    std::unique_ptr<MenuBar> menuBar;
 };
