@@ -20,8 +20,11 @@ set(VAZUD_DBUS_EXEC "${exec}")
 string(REPLACE "%" "%%" exec "${exec}")
 string(REPLACE "\\" "\\\\" VAZUD_DESKTOP_EXEC "${exec}")
 
-set(generated "${VAZUD_PACKAGING_BINARY}/install")
+# One folder per destination: installs into other prefixes may run at the same time (cpack, tests).
+string(SHA1 destination "$ENV{DESTDIR}|${CMAKE_INSTALL_PREFIX}")
+set(generated "${VAZUD_PACKAGING_BINARY}/install/${destination}")
 configure_file("${VAZUD_PACKAGING_SOURCE}/desktop-entry.in" "${generated}/${VAZUD_APP_ID}.desktop" @ONLY)
 configure_file("${VAZUD_PACKAGING_SOURCE}/dbus-service.in" "${generated}/${VAZUD_APP_ID}.service" @ONLY)
 file(INSTALL "${generated}/${VAZUD_APP_ID}.desktop" DESTINATION "${CMAKE_INSTALL_PREFIX}/share/applications")
 file(INSTALL "${generated}/${VAZUD_APP_ID}.service" DESTINATION "${CMAKE_INSTALL_PREFIX}/share/dbus-1/services")
+file(REMOVE_RECURSE "${generated}")
