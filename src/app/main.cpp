@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quiblo Vazud"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quiblo-vazud.svg")));
     // The installed desktop entry's name, by which desktops group the app's windows under its icon.
-    QApplication::setDesktopFileName(QStringLiteral("quiblo-vazud"));
+    QApplication::setDesktopFileName(QStringLiteral(VAZUD_APP_ID));
     // A tray utility: closing the settings or About window never quits.
     QApplication::setQuitOnLastWindowClosed(false);
 
