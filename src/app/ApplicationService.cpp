@@ -57,7 +57,8 @@ ApplicationService::Start ApplicationService::start(const QProcessEnvironment& e
     for (int attempt = 0; attempt < 2; ++attempt) {
         // Exported before the name is taken, so that a launch that sees the name finds the object.
         if (!m_exported)
-            m_exported = m_bus.registerObject(objectPath(m_name), this, QDBusConnection::ExportScriptableSlots);
+            m_exported =
+                m_bus.registerObject(objectPath(m_name), this, QDBusConnection::ExportScriptableSlots);
         const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> owned =
             m_bus.interface()->registerService(m_name, QDBusConnectionInterface::DontQueueService,
                                                QDBusConnectionInterface::DontAllowReplacement);
@@ -71,8 +72,8 @@ ApplicationService::Start ApplicationService::start(const QProcessEnvironment& e
             m_exported = false;
         }
 
-        QDBusMessage call =
-            QDBusMessage::createMethodCall(m_name, objectPath(m_name), interfaceName, QStringLiteral("Activate"));
+        QDBusMessage call = QDBusMessage::createMethodCall(m_name, objectPath(m_name), interfaceName,
+                                                           QStringLiteral("Activate"));
         call << platformData(environment);
         const QDBusMessage reply = m_bus.call(call, QDBus::Block, timeoutMilliseconds);
         if (reply.type() == QDBusMessage::ReplyMessage) return Start::handedOver;

@@ -28,7 +28,8 @@ int appProcesses() {
     for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         bool numeric = false;
         entry.toInt(&numeric);
-        if (numeric && QFileInfo(QStringLiteral("/proc/%1/exe").arg(entry)).canonicalFilePath() == app) ++count;
+        if (numeric && QFileInfo(QStringLiteral("/proc/%1/exe").arg(entry)).canonicalFilePath() == app)
+            ++count;
     }
     return count;
 }
@@ -37,16 +38,17 @@ bool settingsShowing(qint64 pid) {
     const std::optional<AtspiTree::Element> application = AtspiTree::application(pid);
     if (!application) return false;
     return AtspiTree::waitUntil([&] {
-        for (const AtspiTree::Element& frame : AtspiTree::findAll(*application, QStringLiteral("frame"), settingsTitle))
+        for (const AtspiTree::Element& frame :
+             AtspiTree::findAll(*application, QStringLiteral("frame"), settingsTitle))
             if (frame.has(AtspiTree::State::showing)) return true;
         return false;
     });
 }
 
 QDBusMessage callApp(const QString& method, const QVariantList& arguments) {
-    QDBusMessage call = QDBusMessage::createMethodCall(ApplicationService::id(),
-                                                       ApplicationService::objectPath(ApplicationService::id()),
-                                                       interfaceName, method);
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        ApplicationService::id(), ApplicationService::objectPath(ApplicationService::id()), interfaceName,
+        method);
     call.setArguments(arguments);
     return QDBusConnection::sessionBus().call(call, QDBus::Block, 10000);
 }
@@ -85,9 +87,8 @@ TEST(SingleInstance, LaunchesAtTheSameTimeLeaveOneProcess) {
         ASSERT_TRUE(process->waitForStarted(5000));
 
     // The one that lost the name hands over and leaves; the other stays.
-    ASSERT_EVENTUALLY_WITHIN(launches[0]->state() == QProcess::NotRunning ||
-                                 launches[1]->state() == QProcess::NotRunning,
-                             30000);
+    ASSERT_EVENTUALLY_WITHIN(
+        launches[0]->state() == QProcess::NotRunning || launches[1]->state() == QProcess::NotRunning, 30000);
     const int gone = launches[0]->state() == QProcess::NotRunning ? 0 : 1;
     EXPECT_EQ(launches[gone]->exitCode(), 0);
     EXPECT_FALSE(launches[1 - gone]->waitForFinished(2000));
@@ -123,7 +124,8 @@ TEST(SingleInstance, BusCallsAreCheckedAndActivateOpensSettings) {
     for (const Refused& call : refused) {
         const QDBusMessage reply = callApp(QString::fromLatin1(call.method), call.arguments);
         EXPECT_EQ(reply.type(), QDBusMessage::ErrorMessage) << call.method;
-        EXPECT_EQ(QDBusError(reply).type(), call.error) << call.method << ": " << reply.errorMessage().toStdString();
+        EXPECT_EQ(QDBusError(reply).type(), call.error)
+            << call.method << ": " << reply.errorMessage().toStdString();
     }
     ASSERT_TRUE(app.running());
 
@@ -154,7 +156,8 @@ TEST(SingleInstance, ActivationTokenComesFromWellFormedPlatformData) {
         {{{activation, QByteArray("bytes")}}, {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ApplicationService::activationToken(c.data), c.token) << c.data.keys().join(u',').toStdString();
+        EXPECT_EQ(ApplicationService::activationToken(c.data), c.token)
+            << c.data.keys().join(u',').toStdString();
 
     QProcessEnvironment environment;
     environment.insert(QStringLiteral("XDG_ACTIVATION_TOKEN"), QStringLiteral("x\ty"));
