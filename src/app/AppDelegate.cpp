@@ -207,6 +207,10 @@ void AppDelegate::launch() {
     });
 }
 
+void AppDelegate::activate(const QByteArray& activationToken) {
+    settingsWindow->show(std::nullopt, activationToken);
+}
+
 void AppDelegate::applyAppearance() {
     SKColors::shared().setDark(appearance->dark());
     SKColors::shared().setReduceMotion(appearance->reduceMotion());

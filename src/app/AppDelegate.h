@@ -42,6 +42,8 @@ public:
 
     // Runs once the event loop is up.
     void launch();
+    // The app was started again: its settings window comes forward on the section it shows.
+    void activate(const QByteArray& activationToken);
 
 private:
     void applyAppearance();

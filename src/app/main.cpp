@@ -1,7 +1,9 @@
 #include "AppDelegate.h"
 #include "AppVariant.h"
+#include "ApplicationService.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QIcon>
 #include <QQuickWindow>
 #include <QSocketNotifier>
@@ -59,6 +61,20 @@ int main(int argc, char** argv) {
     // A tray utility: closing the settings or About window never quits.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // One copy per session: a second launch (the app menu, autostart) opens the running one's settings
+    // and leaves before it builds anything that listens to keys or types. Without a session bus the app
+    // runs on its own.
+    ApplicationService service(QDBusConnection::sessionBus());
+    switch (service.start(QProcessEnvironment::systemEnvironment())) {
+    case ApplicationService::Start::handedOver:
+        return 0;
+    case ApplicationService::Start::ownerUnresponsive:
+        return 1;
+    case ApplicationService::Start::owner:
+    case ApplicationService::Start::withoutBus:
+        break;
+    }
+
     // SIGTERM (logout, kill) and SIGINT end the event loop rather than the process, so that everything
     // is torn down in order and nothing typing changed outlives the app. A second signal while that
     // runs ends the process at once.
@@ -76,6 +92,7 @@ int main(int argc, char** argv) {
     }
 
     AppDelegate delegate(QApplication::arguments());
+    service.setOnActivate([&delegate](const QByteArray& token) { delegate.activate(token); });
     QTimer::singleShot(0, &delegate, &AppDelegate::launch);
     return app.exec();
 }
