@@ -35,7 +35,7 @@ QByteArray tokenIn(const QVariantMap& data, const QString& key) {
 } // namespace
 
 QString ApplicationService::id() {
-    return QStringLiteral("com.brenk.QuibloVazud");
+    return QStringLiteral(VAZUD_APP_ID);
 }
 
 QString ApplicationService::objectPath(const QString& id) {
