@@ -1,6 +1,7 @@
 #include "SelfUpdate.h"
 #include "Eventually.h"
 #include "FakeWebsite.h"
+#include "FolderDigest.h"
 #include "InstallTreeUpdater.h"
 #include "ManualClock.h"
 
@@ -51,27 +52,6 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
-}
-
-// Every file, folder and link under `folder` with its kind, permissions, link target and content hash.
-std::map<QString, QByteArray> digest(const QString& folder) {
-    std::map<QString, QByteArray> entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo info(it.next());
-        QByteArray description = QByteArray::number(int(info.permissions()), 16);
-        if (info.isSymLink())
-            description += " link " + QFile::encodeName(info.symLinkTarget());
-        else if (info.isDir())
-            description += " folder";
-        else
-            description +=
-                " file " +
-                QCryptographicHash::hash(readFile(info.filePath()), QCryptographicHash::Sha256).toHex();
-        entries[QDir(folder).relativeFilePath(info.filePath())] = description;
-    }
-    return entries;
 }
 
 // A gzip-compressed tar archive of a copy of `tree` plus the extra entries (name, type, link target).
@@ -269,7 +249,7 @@ TEST_F(SelfUpdateInstallationTest, AnAppThatDoesNotQuitIsAskedToRestartAndTheNew
 
 TEST_F(SelfUpdateInstallationTest, CancellingTheDownloadChangesNothing) {
     const QByteArray archive = tarball(shared->path() + "/tree", {});
-    const auto before = digest(home.path());
+    const auto before = folderDigest(home.path());
     update(archive, sign(archive, "maker"), publicKey("maker"), 60s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !site.requests().isEmpty(); }, 60000));
     selfUpdate->cancel();
@@ -277,7 +257,7 @@ TEST_F(SelfUpdateInstallationTest, CancellingTheDownloadChangesNothing) {
     EXPECT_EQ(fallbackAlert(), nullptr);
     EXPECT_EQ(site.requests().size(), 1);
     EXPECT_EQ(quitRequests, 0);
-    EXPECT_TRUE(digest(home.path()) == before);
+    EXPECT_TRUE(folderDigest(home.path()) == before);
 }
 
 TEST_F(SelfUpdateInstallationTest, ABadArchiveOrSignatureLeavesTheInstallationAsItWasAndOffersTheDownload) {
@@ -312,7 +292,7 @@ TEST_F(SelfUpdateInstallationTest, ABadArchiveOrSignatureLeavesTheInstallationAs
         {"a version that names another folder", good, sign(good, "maker"), publicKey("maker"),
          InstallTreeUpdater::defaultMaxArchiveBytes, "../../../evil"},
     };
-    const auto before = digest(home.path());
+    const auto before = folderDigest(home.path());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         opened.clear();
@@ -325,7 +305,7 @@ TEST_F(SelfUpdateInstallationTest, ABadArchiveOrSignatureLeavesTheInstallationAs
             "Download it from quiblo.app instead and install it again. Your workspaces and settings stay.");
         EXPECT_FALSE(selfUpdate->panelShown());
         EXPECT_EQ(quitRequests, 0);
-        EXPECT_TRUE(digest(home.path()) == before) << "the installation changed";
+        EXPECT_TRUE(folderDigest(home.path()) == before) << "the installation changed";
         EXPECT_FALSE(QFileInfo::exists(outside));
 
         QAbstractButton* download = alert->buttons().value(0);

@@ -2,6 +2,7 @@
 #include "AtspiTree.h"
 #include "Eventually.h"
 #include "FakeWebsite.h"
+#include "FolderDigest.h"
 #include "SelfUpdate.h"
 #include "SettingsHost.h"
 
@@ -219,27 +220,6 @@ bool run(const QString& program, const QStringList& arguments) {
     return done;
 }
 
-// Every file, folder and link under `folder` with its kind, link target and content hash.
-std::map<QString, QByteArray> digest(const QString& folder) {
-    std::map<QString, QByteArray> entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo info(it.next());
-        QByteArray description = QByteArray::number(int(info.permissions()), 16);
-        if (info.isSymLink())
-            description += " link " + QFile::encodeName(info.symLinkTarget());
-        else if (info.isDir())
-            description += " folder";
-        else
-            description +=
-                " file " +
-                QCryptographicHash::hash(readFile(info.filePath()), QCryptographicHash::Sha256).toHex();
-        entries[QDir(folder).relativeFilePath(info.filePath())] = description;
-    }
-    return entries;
-}
-
 // The real settings window and progress window in the settings host, a per-user installation of build 5
 // and the website offering build 6, whose program records that it ran.
 class SelfUpdateWindowAtspiTest : public testing::Test {
@@ -377,7 +357,7 @@ TEST_F(SelfUpdateWindowAtspiTest, UpdateNowShowsTheDownloadAndRelaunchesTheNewBu
 
 TEST_F(SelfUpdateWindowAtspiTest, CancelWhileDownloadingClosesTheWindowAndChangesNothing) {
     site.setAnswer("/files/vazud-6.tar.gz", {200, archive, "application/gzip", 60s});
-    const auto before = digest(data.path());
+    const auto before = folderDigest(data.path());
     start();
     updateNow();
     std::optional<Element> progress;
@@ -389,7 +369,7 @@ TEST_F(SelfUpdateWindowAtspiTest, CancelWhileDownloadingClosesTheWindowAndChange
     ASSERT_TRUE(press("Cancel"));
     EXPECT_TRUE(AtspiTree::waitUntil([&] { return !bar(); }, 20000)) << "the window closed";
     EXPECT_TRUE(host.running());
-    EXPECT_TRUE(digest(data.path()) == before) << "the installation changed";
+    EXPECT_TRUE(folderDigest(data.path()) == before) << "the installation changed";
     EXPECT_FALSE(showing("push button", QStringLiteral("Download"))) << "no fallback alert";
 }
 
