@@ -22,9 +22,21 @@ SKShell {
 
     onActivated: index => root.settings.section = root.settings.sections[index].section
 
+    NoticeBanner {
+        id: notice
+        width: parent.width
+        visible: text !== ""
+        text: root.settings.notice
+        dismissText: root.settings.dismissText
+        onDismissed: root.settings.dismissNotice()
+    }
+
     Loader {
         objectName: "pageLoader"
-        anchors.fill: parent
+        anchors.top: notice.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
         sourceComponent: {
             switch (root.settings.section) {
             case SettingsSection.SettingsSection.translate: return translatePage;

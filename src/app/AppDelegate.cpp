@@ -42,6 +42,14 @@
 #include <QDesktopServices>
 #include <QLocale>
 #include <QProcessEnvironment>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+using namespace std::chrono_literals;
+
+namespace {
+constexpr auto trayHostGrace = 5s;
+}
 
 AppDelegate::AppDelegate(const QStringList& arguments, QObject* parent)
     : QObject(parent), preferences(std::make_unique<Preferences>(Preferences::defaultPath(), arguments)),
@@ -204,6 +212,21 @@ void AppDelegate::launch() {
     QObject::connect(preferences.get(), &Preferences::changed, this, [this] {
         hotkeys->apply(VoiceSettings::read(*preferences));
         appearance->apply(appearanceFromRawValue(preferences->value(PreferenceKey::appearance)));
+    });
+
+    // A new user lands where the API key goes: once per installation, and never once a key is stored.
+    if (!keyModel->hasKey() && !preferences->isTrue(PreferenceKey::shownWelcome)) {
+        preferences->setValue(PreferenceKey::shownWelcome, true);
+        settingsWindow->show(SettingsSection::openAI);
+    }
+
+    // Without a tray the menu is out of reach: say once how to get it back. A panel started at the same
+    // sign-in may come up a little after the app, so its tray gets a moment before it counts as absent.
+    QTimer::singleShot(trayHostGrace, this, [this] {
+        if (QSystemTrayIcon::isSystemTrayAvailable() || preferences->isTrue(PreferenceKey::shownTrayNote))
+            return;
+        preferences->setValue(PreferenceKey::shownTrayNote, true);
+        settingsWindow->showNotice(MenuBar::noTrayHostNote());
     });
 }
 

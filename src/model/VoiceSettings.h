@@ -19,6 +19,8 @@ inline const QString showWords = QStringLiteral("showWords");
 inline const QString translateTarget = QStringLiteral("translateTarget");
 inline const QString spokenLanguage = QStringLiteral("spokenLanguage");
 inline const QString shownWelcome = QStringLiteral("shownWelcome");
+// Whether the app has said that the desktop shows no tray icons.
+inline const QString shownTrayNote = QStringLiteral("shownTrayNote");
 inline const QString askedAccessibility = QStringLiteral("askedAccessibility");
 } // namespace PreferenceKey
 

@@ -94,6 +94,14 @@ MenuBar::~MenuBar() {
     m_trayIcon->setContextMenu(nullptr);
 }
 
+QString MenuBar::noTrayHostNote() {
+    return localized("Tray_NoTrayHost.linux",
+                     "Your desktop shows no tray icons, so Vazud’s menu is hidden. The shortcuts still "
+                     "work, and opening Vazud again from the app menu brings back this window. To get the "
+                     "menu, turn on tray icons in your desktop (on GNOME, the AppIndicator extension).",
+                     "Said once in the settings window when the desktop has no tray for the app's icon");
+}
+
 QStringList MenuBar::titles(std::optional<VoiceAction> running, std::optional<QString> updateVersion,
                             bool canReview) {
     return {running == VoiceAction::dictate ? stopDictating() : startDictating(),

@@ -55,6 +55,9 @@ public:
     static QStringList titles(std::optional<VoiceAction> running, std::optional<QString> updateVersion,
                               bool canReview);
 
+    // What the app says once when the desktop shows no tray icons: how to reach it without the menu.
+    static QString noTrayHostNote();
+
     QSystemTrayIcon& trayIcon() const { return *m_trayIcon; }
     QMenu& menu() const { return *m_menu; }
 

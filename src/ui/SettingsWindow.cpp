@@ -181,6 +181,24 @@ void SettingsWindow::show(std::optional<SettingsSection> section, const QByteArr
     if (onShow) onShow();
 }
 
+QString SettingsWindow::dismissText() {
+    return localized("Notice_Dismiss", "Dismiss", "Button that hides a note shown above a settings page");
+}
+
+void SettingsWindow::showNotice(const QString& text) {
+    if (m_notice != text) {
+        m_notice = text;
+        emit noticeChanged();
+    }
+    show();
+}
+
+void SettingsWindow::dismissNotice() {
+    if (m_notice.isEmpty()) return;
+    m_notice.clear();
+    emit noticeChanged();
+}
+
 void SettingsWindow::requestClose() {
     if (m_view) m_view->close();
 }
@@ -248,6 +266,7 @@ bool SettingsWindow::eventFilter(QObject* watched, QEvent* event) {
         event->ignore();
         saveFrame();
         m_view->hide();
+        dismissNotice();
         return true;
     case QEvent::WindowStateChange:
         // Never full screen, whoever asks.

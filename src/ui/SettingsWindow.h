@@ -59,6 +59,9 @@ class SettingsWindow : public QObject {
     Q_PROPERTY(QVariantList sections READ sections CONSTANT)
     Q_PROPERTY(QString sidebarLabel READ sidebarLabel CONSTANT)
     Q_PROPERTY(QString closeText READ closeText CONSTANT)
+    // A note above the page, empty when there is none.
+    Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
+    Q_PROPERTY(QString dismissText READ dismissText CONSTANT)
     // The sidebar's footer.
     Q_PROPERTY(QString coffeeTitle READ coffeeTitle CONSTANT)
     Q_PROPERTY(QUrl coffeeURL READ coffeeURL CONSTANT)
@@ -132,6 +135,8 @@ public:
     QVariantList sections() const;
     QString sidebarLabel() const;
     QString closeText() const;
+    QString notice() const { return m_notice; }
+    static QString dismissText();
     static QString coffeeTitle();
     QUrl coffeeURL() const;
     static QString appName();
@@ -156,6 +161,11 @@ public:
     // asked for the window (D-Bus activation, a launcher), when there is one.
     void show(std::optional<SettingsSection> section = std::nullopt, const QByteArray& activationToken = {});
 
+    // Shows the window with `text` above the page, until the user dismisses it or closes the window:
+    // what the app says only once.
+    void showNotice(const QString& text);
+    Q_INVOKABLE void dismissNotice();
+
     // Absent until the first show.
     QWindow* window() const;
 
@@ -174,6 +184,7 @@ public slots:
 
 signals:
     void sectionChanged();
+    void noticeChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -196,6 +207,7 @@ private:
     std::unique_ptr<ReviewSettingsSection> m_reviewSection;
     std::unique_ptr<UpdateSettingsSection> m_updates;
     SettingsSection m_section = SettingsSection::general;
+    QString m_notice;
     std::unique_ptr<QQuickView> m_view;
     // Set while Esc goes through the scene first.
     bool m_deliveringEscape = false;

@@ -2,6 +2,7 @@
 #include <atspi/atspi.h>
 
 #include "DictationApp.h"
+#include "VoiceSettings.h"
 
 #include "ExternalKeyboard.h"
 #include "KeychainStore.h"
@@ -106,6 +107,9 @@ bool DictationApp::start() {
         return false;
     }
 
+    // Without a key the first launch opens the settings window; these runs start past that welcome.
+    if (!options_.key && !options_.preferences.contains(PreferenceKey::shownWelcome))
+        options_.preferences.insert(PreferenceKey::shownWelcome, true);
     if (!options_.preferences.isEmpty()) {
         Preferences preferences(config_.filePath("quiblo-vazud/preferences.json"),
                                 {QCoreApplication::applicationFilePath()});
