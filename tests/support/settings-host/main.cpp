@@ -10,6 +10,8 @@
 //   stdin "grab review <file>" writes a picture of the review window (PNG), answered as "grab" is
 //   stdin "grab <file>"     writes a picture of the window to <file> (PNG); prints "grabbed" or
 //                           "error grab"
+//   stdin "notice"          shows the window with the note the app gives on a desktop without a tray;
+//                           prints "shown <X window id>"
 //   stdin "keep-running"    the next time the updater asks the app to quit it does not, and the updater
 //                           asks the user to restart after 1 s (not 10); prints "keeping running"
 //   stdin "quit"            prints "bye" and ends
@@ -28,6 +30,7 @@
 #include "AccentColors.h"
 #include "AppVariant.h"
 #include "AppWindows.h"
+#include "MenuBar.h"
 #include "Appearance.h"
 #include "AudioRecorder.h"
 #include "Clock.h"
@@ -262,6 +265,9 @@ int main(int argc, char** argv) {
                 return;
             }
             host->window.show(section);
+            reply(QStringLiteral("shown %1").arg(host->window.window()->winId()));
+        } else if (line == QLatin1String("notice")) {
+            host->window.showNotice(MenuBar::noTrayHostNote());
             reply(QStringLiteral("shown %1").arg(host->window.window()->winId()));
         } else if (line == QLatin1String("about")) {
             host->appWindows.showAbout();
