@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 // Readable failure messages.
@@ -66,13 +67,13 @@ protected:
         return target;
     }
 
-    // Chooses Start Dictating and speaks the sentence into the dictation it starts.
-    void startDictatingAndSpeak() {
+    // Chooses the row that starts a dictation and speaks the sentence into it.
+    void startAndSpeak(const QString& row = QStringLiteral("Start Dictating")) {
         ASSERT_TRUE(menu->open()) << "the menu did not open";
-        ASSERT_TRUE(menu->choose("Start Dictating"));
+        ASSERT_TRUE(menu->choose(row));
         // The menu is a pop-up like the capsule: the realtime connection tells that a dictation began.
         ASSERT_TRUE(AtspiTree::waitUntil([&] { return !app->server().sockets().isEmpty(); }, 15000))
-            << "no dictation after Start Dictating";
+            << "no dictation after " << row.toStdString();
         ASSERT_TRUE(DictationApp::speak());
     }
 
@@ -96,24 +97,53 @@ TEST_F(MenuBarApp, AScreenReaderReadsTheIdleMenu) {
     EXPECT_TRUE(app->running());
 }
 
-// While the menu's dictation runs, its row stops it and the translate row is out of reach; choosing
-// Stop Dictating types the text like a release of the shortcut.
-TEST_F(MenuBarApp, WhileDictatingTheMenuOffersStopAndDisablesTranslating) {
+struct RunningRow {
+    const char* name;
+    // The row that starts the dictation, what it reads while it runs, and the other row.
+    const char* start;
+    const char* stop;
+    const char* other;
+};
+
+void PrintTo(const RunningRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class MenuBarAppRunning : public MenuBarApp, public testing::WithParamInterface<RunningRow> {};
+
+// While a dictation the menu started runs, its row stops it and the other row is out of reach;
+// choosing the stop row types the text like a release of the shortcut.
+TEST_P(MenuBarAppRunning, MenuOffersStopAndDisablesTheOtherRow) {
+    const RunningRow& row = GetParam();
+    const bool translate = row.start == QLatin1String("Start Translating");
     launch();
-    auto target = field("stop from the menu");
-    startDictatingAndSpeak();
+    auto target = field(row.name);
+    startAndSpeak(row.start);
 
     ASSERT_TRUE(menu->open()) << "the menu did not open during the dictation";
     QStringList titles = idleTitles;
-    titles[0] = "Stop Dictating";
+    titles[translate ? 1 : 0] = row.stop;
     const TrayMenu::Rows rows = menu->rows();
     EXPECT_EQ(rows.titles, titles);
-    EXPECT_EQ(rows.disabled, QStringList{"Start Translating"});
+    EXPECT_EQ(rows.disabled, QStringList{row.other});
 
-    ASSERT_TRUE(menu->choose("Stop Dictating"));
+    ASSERT_TRUE(menu->choose(row.stop));
+    // The fake server's translation repeats its input.
     EXPECT_EQ(target->waitForText(finalText, 20000), finalText);
     EXPECT_TRUE(app->waitForCapsuleGone());
+    const auto requests = app->server().requests();
+    EXPECT_EQ(std::count_if(requests.cbegin(), requests.cend(),
+                            [](const FakeOpenAI::HttpRecord& request) {
+                                return request.target.startsWith("/v1/responses");
+                            }),
+              translate ? 1 : 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    E2E, MenuBarAppRunning,
+    testing::Values(RunningRow{"dictating", "Start Dictating", "Stop Dictating", "Start Translating"},
+                    RunningRow{"translating", "Start Translating", "Stop Translating", "Start Dictating"}),
+    [](const testing::TestParamInfo<RunningRow>& info) { return info.param.name; });
 
 struct ShortcutFinish {
     const char* name;
@@ -133,8 +163,8 @@ class MenuBarAppShortcut : public MenuBarApp, public testing::WithParamInterface
 TEST_P(MenuBarAppShortcut, FinishesADictationStartedFromTheMenu) {
     launch(finalText, {{"shortcutMode", GetParam().mode}});
     auto target = field(GetParam().name);
-    startDictatingAndSpeak();
-    EXPECT_EQ(target->text(), QString()) << "finished before the shortcut";
+    startAndSpeak();
+    EXPECT_EQ(app->transcriptionRequests(), 0) << "finished before the shortcut";
 
     if (GetParam().heldMs == 0) {
         ASSERT_TRUE(DictationApp::tap(K::altR));
