@@ -1,6 +1,7 @@
 #include "DictationApp.h"
 #include "ExternalKeyboard.h"
 #include "TypingTarget.h"
+#include "X11Probe.h"
 #include "x11/X11WindowSystem.h"
 
 #include <QTest>
@@ -10,9 +11,6 @@
 #include <csignal>
 #include <memory>
 #include <vector>
-
-// After gtest, which has a type named None.
-#include <X11/Xlib.h>
 
 namespace {
 
@@ -32,24 +30,10 @@ protected:
         windows = X11WindowSystem::open();
         ASSERT_TRUE(windows) << "no X display";
         ASSERT_TRUE(waitForWindowManager());
-        display = XOpenDisplay(nullptr);
-        ASSERT_TRUE(display);
-    }
-    void TearDown() override {
-        if (display) XCloseDisplay(display);
+        ASSERT_TRUE(x11.isOpen());
     }
 
-    // Every keycode's keysyms, as clients see them.
-    std::vector<unsigned long> keyboardMapping() const {
-        int minCode = 0;
-        int maxCode = 0;
-        XDisplayKeycodes(display, &minCode, &maxCode);
-        int per = 0;
-        KeySym* syms = XGetKeyboardMapping(display, KeyCode(minCode), maxCode - minCode + 1, &per);
-        std::vector<unsigned long> mapping(syms, syms + (maxCode - minCode + 1) * per);
-        XFree(syms);
-        return mapping;
-    }
+    std::vector<unsigned long> keyboardMapping() const { return x11.keyboardMapping(); }
 
     std::unique_ptr<DictationApp> launch() {
         DictationApp::Options options;
@@ -63,7 +47,7 @@ protected:
     }
 
     std::unique_ptr<X11WindowSystem> windows;
-    Display* display = nullptr;
+    X11Probe x11;
 };
 
 // The app is ended while it types a long text with remapped keycodes. SIGTERM lets it finish and put

@@ -1,5 +1,10 @@
 #include "MenuBarTestTray.h"
 
+#include "ExternalKeyboard.h"
+#include "X11Probe.h"
+
+#include <QDeadlineTimer>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -52,4 +57,73 @@ std::optional<QRect> embeddedTrayIcon(qint64 pid) {
         search(display, root, root, XInternAtom(display, "_NET_WM_PID", False), pid);
     XCloseDisplay(display);
     return found;
+}
+
+namespace {
+
+constexpr int downKey = 116;
+constexpr int returnKey = 36;
+constexpr int escapeKey = 9;
+
+// The menu grabs the keyboard, so keys of the core keyboard reach it; the app never takes them for
+// its shortcuts.
+bool key(int keycode) {
+    return ExternalKeyboard::sendOnCoreKeyboard({{keycode, true}, {keycode, false}});
+}
+
+} // namespace
+
+bool TrayMenu::open() {
+    const QDeadlineTimer deadline(20000);
+    std::optional<QRect> icon;
+    while (!(icon = embeddedTrayIcon(m_pid))) {
+        if (deadline.hasExpired()) return false;
+        QThread::msleep(50);
+    }
+    m_focus.clear();
+    X11Probe x11;
+    x11.click(icon->center());
+    // Until the menu has grabbed the keyboard a Down goes to the focused window, where it does nothing
+    // that a row's focus could be mistaken for.
+    while (!deadline.hasExpired()) {
+        if (down(1000)) return true;
+    }
+    return false;
+}
+
+bool TrayMenu::down(int milliseconds) {
+    m_focus.clear();
+    if (!key(downKey)) return false;
+    const QDeadlineTimer deadline(milliseconds);
+    while (std::optional<AtspiTree::Element> element = m_focus.next(m_pid, int(deadline.remainingTime()))) {
+        if (element->role() == QLatin1String("menu item")) {
+            m_focused = *element;
+            return true;
+        }
+    }
+    return false;
+}
+
+TrayMenu::Rows TrayMenu::rows() const {
+    Rows rows;
+    for (const AtspiTree::Element& row : m_focused.parent().children()) {
+        const bool separator = row.role() == QLatin1String("separator");
+        rows.titles << (separator ? QStringLiteral("-") : row.name());
+        if (!separator && !row.has(AtspiTree::State::enabled)) rows.disabled << row.name();
+    }
+    return rows;
+}
+
+bool TrayMenu::choose(const QString& title) {
+    // Once round the menu and more: disabled rows and separators are passed over.
+    for (int step = 0; step < 24; ++step) {
+        if (m_focused.isValid() && m_focused.name() == title) return key(returnKey);
+        if (!down(5000)) return false;
+    }
+    return false;
+}
+
+bool TrayMenu::close() {
+    m_focused = {};
+    return key(escapeKey);
 }

@@ -34,20 +34,6 @@ using namespace std::chrono_literals;
 
 const QString sample = QStringLiteral("héllo wörld — Ελληνικά 日本語 👍 ß €");
 
-// Every keycode's keysyms, as clients see them.
-std::vector<unsigned long> keyboardMapping() {
-    Display* display = XOpenDisplay(nullptr);
-    int minCode = 0;
-    int maxCode = 0;
-    XDisplayKeycodes(display, &minCode, &maxCode);
-    int per = 0;
-    KeySym* syms = XGetKeyboardMapping(display, KeyCode(minCode), maxCode - minCode + 1, &per);
-    std::vector<unsigned long> mapping(syms, syms + (maxCode - minCode + 1) * per);
-    XFree(syms);
-    XCloseDisplay(display);
-    return mapping;
-}
-
 // Our own connection, as the app's window system has one.
 std::shared_ptr<_XDisplay> openDisplay() {
     return std::shared_ptr<_XDisplay>(XOpenDisplay(nullptr), [](Display* d) {
@@ -122,7 +108,7 @@ TEST_F(Typing, EveryScriptArrivesExactlyInALineEditAndTheKeymapIsRestored) {
     ASSERT_TRUE(target->windowFrame);
     EXPECT_GE(target->windowFrame->width(), 600);
 
-    const auto keymapBefore = keyboardMapping();
+    const auto keymapBefore = X11Probe().keyboardMapping();
     TextInserter inserter(*windows, accessibility);
     for (const QString& text :
          {QStringLiteral("Hello, World! 1+1=2 (ok) ~`|\\\"'<>?"),
@@ -132,7 +118,7 @@ TEST_F(Typing, EveryScriptArrivesExactlyInALineEditAndTheKeymapIsRestored) {
         app.clear();
         EXPECT_EQ(inserter.insert(text, *target).outcome, Outcome::typed) << text.toStdString();
         EXPECT_EQ(app.waitForText(text).toStdString(), text.toStdString());
-        EXPECT_EQ(keyboardMapping(), keymapBefore) << text.toStdString();
+        EXPECT_EQ(X11Probe().keyboardMapping(), keymapBefore) << text.toStdString();
     }
 }
 
@@ -142,12 +128,12 @@ TEST_F(Typing, GermanKeymapTypesTheSameText) {
         TypingTarget app("german");
         const auto target = captureWhenActive(app);
         ASSERT_TRUE(target);
-        const auto keymapBefore = keyboardMapping();
+        const auto keymapBefore = X11Probe().keyboardMapping();
         TextInserter inserter(*windows, accessibility);
         const QString text = sample + QStringLiteral(" yz YZ @{[]}\\|~ äöü ÄÖÜ");
         EXPECT_EQ(inserter.insert(text, *target).outcome, Outcome::typed);
         EXPECT_EQ(app.waitForText(text).toStdString(), text.toStdString());
-        EXPECT_EQ(keyboardMapping(), keymapBefore);
+        EXPECT_EQ(X11Probe().keyboardMapping(), keymapBefore);
     }
     setKeymap("us");
 }
@@ -244,7 +230,7 @@ TEST_F(Typing, ForeignKeyboardGrabCountsAsSecureInput) {
 
 TEST_F(Typing, KeymapChangedByTheUserWhileTypingIsNotClobbered) {
     ASSERT_TRUE(setKeymap("de"));
-    const auto german = keyboardMapping();
+    const auto german = X11Probe().keyboardMapping();
     ASSERT_TRUE(setKeymap("us"));
     {
         TypingTarget app("keymap change");
@@ -264,7 +250,7 @@ TEST_F(Typing, KeymapChangedByTheUserWhileTypingIsNotClobbered) {
         user.join();
         EXPECT_TRUE(outcome == Outcome::typed || outcome == Outcome::failed);
         // No keycode keeps one of our characters: the keymap is exactly the one the user loaded.
-        EXPECT_EQ(keyboardMapping(), german);
+        EXPECT_EQ(X11Probe().keyboardMapping(), german);
     }
     setKeymap("us");
 }
@@ -396,7 +382,7 @@ TEST_F(Typing, RemappedKeysAreRecordedOnlyWhileTheyLast) {
     ASSERT_FALSE(QFile::exists(record.path()));
 
     const QString text = QStringLiteral("日本語のテキスト、中文，한국어 Ελληνικά");
-    const auto keymapBefore = keyboardMapping();
+    const auto keymapBefore = X11Probe().keyboardMapping();
     KeymapRecord::Contents during;
     InterruptedSink sink(std::make_unique<XTestKeySink>(display, target->window), 1,
                          [&] { during = record.read(); });
@@ -408,7 +394,7 @@ TEST_F(Typing, RemappedKeysAreRecordedOnlyWhileTheyLast) {
     ASSERT_FALSE(during.remapped.empty());
     EXPECT_GE(during.remapped.begin()->second, 0x1000100ul);
     EXPECT_FALSE(QFile::exists(record.path()));
-    EXPECT_EQ(keyboardMapping(), keymapBefore);
+    EXPECT_EQ(X11Probe().keyboardMapping(), keymapBefore);
 
     // The target answered pings on the root window; that selection is undone.
     Display* ours = display.get();
@@ -426,7 +412,7 @@ TEST_F(Typing, RemappedKeysAreRecordedOnlyWhileTheyLast) {
 TEST_F(Typing, LeftoversOfAnEndedRunAreRestored) {
     auto display = openDisplay();
     Display* d = display.get();
-    const auto before = keyboardMapping();
+    const auto before = X11Probe().keyboardMapping();
     int minCode = 0;
     int maxCode = 0;
     XDisplayKeycodes(d, &minCode, &maxCode);
@@ -472,12 +458,12 @@ TEST_F(Typing, LeftoversOfAnEndedRunAreRestored) {
     writeRecord(ended);
     XTestKeySink::restoreLeftovers(d);
     EXPECT_FALSE(QFile::exists(record.path()));
-    const auto after = keyboardMapping();
+    const auto after = X11Probe().keyboardMapping();
     EXPECT_EQ(after[(empty[0] - minCode) * per], 0ul);
     EXPECT_EQ(after[(empty[1] - minCode) * per], 0x1004e03ul);
 
     setKey(empty[1], 0);
-    EXPECT_EQ(keyboardMapping(), before);
+    EXPECT_EQ(X11Probe().keyboardMapping(), before);
 }
 
 TEST(TypingWithoutXTest, Fails) {

@@ -3,6 +3,10 @@
 
 #include "AtspiTree.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <deque>
 #include <functional>
 
 namespace {
@@ -114,6 +118,16 @@ QList<AtspiTree::Element> AtspiTree::Element::children() const {
     return list;
 }
 
+AtspiTree::Element AtspiTree::Element::parent() const {
+    if (!raw()) return {};
+    AtspiAccessible* parent = atspi_accessible_get_parent(raw(), nullptr);
+    if (parent && atspi_accessible_get_role(parent, nullptr) == ATSPI_ROLE_DESKTOP_FRAME) {
+        g_object_unref(parent);
+        return {};
+    }
+    return parent ? Element(parent) : Element();
+}
+
 QString AtspiTree::Element::path() const {
     QStringList parts;
     AtspiAccessible* object = raw() ? static_cast<AtspiAccessible*>(g_object_ref(raw())) : nullptr;
@@ -212,6 +226,65 @@ bool AtspiTree::Element::setValue(double number) const {
     const bool done = atspi_value_set_current_value(value, number, nullptr);
     g_object_unref(value);
     return done;
+}
+
+struct AtspiTree::FocusWatch::Listener {
+    AtspiEventListener* listener = nullptr;
+    // The elements that gained the focus, oldest first, each with a reference.
+    std::deque<AtspiAccessible*> gained;
+
+    static void received(AtspiEvent* event, void* data) {
+        auto* self = static_cast<Listener*>(data);
+        if (event->detail1 == 1 && event->source)
+            self->gained.push_back(static_cast<AtspiAccessible*>(g_object_ref(event->source)));
+        g_boxed_free(ATSPI_TYPE_EVENT, event);
+    }
+};
+
+AtspiTree::FocusWatch::FocusWatch() {
+    if (!startAtspi()) return;
+    auto listener = std::make_unique<Listener>();
+    listener->listener = atspi_event_listener_new(&Listener::received, listener.get(), nullptr);
+    if (!listener->listener) return;
+    if (!atspi_event_listener_register(listener->listener, "object:state-changed:focused", nullptr)) {
+        g_object_unref(listener->listener);
+        return;
+    }
+    m_listener = std::move(listener);
+}
+
+AtspiTree::FocusWatch::~FocusWatch() {
+    if (!m_listener) return;
+    atspi_event_listener_deregister(m_listener->listener, "object:state-changed:focused", nullptr);
+    g_object_unref(m_listener->listener);
+    clear();
+}
+
+void AtspiTree::FocusWatch::clear() {
+    if (!m_listener) return;
+    // Events already on their way belong to the past as well.
+    while (g_main_context_iteration(nullptr, FALSE)) {
+    }
+    for (AtspiAccessible* element : m_listener->gained)
+        g_object_unref(element);
+    m_listener->gained.clear();
+}
+
+std::optional<AtspiTree::Element> AtspiTree::FocusWatch::next(qint64 pid, int milliseconds) {
+    if (!m_listener) return std::nullopt;
+    const QDeadlineTimer deadline(milliseconds);
+    for (;;) {
+        // libatspi hears the bus through GLib's default main context.
+        while (g_main_context_iteration(nullptr, FALSE)) {
+        }
+        while (!m_listener->gained.empty()) {
+            Element element(m_listener->gained.front());
+            m_listener->gained.pop_front();
+            if (qint64(atspi_accessible_get_process_id(element.raw(), nullptr)) == pid) return element;
+        }
+        if (deadline.hasExpired()) return std::nullopt;
+        QThread::msleep(10);
+    }
 }
 
 std::optional<AtspiTree::Element> AtspiTree::application(qint64 pid, int milliseconds) {

@@ -41,6 +41,8 @@ public:
         QString description() const;
         bool has(State state) const;
         QList<Element> children() const;
+        // Invalid for an application's root.
+        Element parent() const;
         // The role and name of this element and of its ancestors, for messages.
         QString path() const;
 
@@ -63,6 +65,28 @@ public:
         explicit Element(_AtspiAccessible* adopted);
         _AtspiAccessible* raw() const { return m_object.get(); }
         std::shared_ptr<_AtspiAccessible> m_object;
+    };
+
+    // Follows the keyboard focus as a screen reader does, from the moment it is made: pop-up menus sit
+    // in no window's tree, but each item the keyboard moves to announces that it gained the focus.
+    // Register it before the application starts, so that the application knows from the outset that
+    // someone listens.
+    class FocusWatch {
+    public:
+        FocusWatch();
+        ~FocusWatch();
+        FocusWatch(const FocusWatch&) = delete;
+        FocusWatch& operator=(const FocusWatch&) = delete;
+
+        bool isListening() const { return m_listener != nullptr; }
+        // The next element of process `pid` that gains the focus, waiting up to `milliseconds`.
+        std::optional<Element> next(qint64 pid, int milliseconds = 5000);
+        // Forgets the focus changes seen so far.
+        void clear();
+
+    private:
+        struct Listener;
+        std::unique_ptr<Listener> m_listener;
     };
 
     // The application object of process `pid`, waiting up to `milliseconds` for it to register.

@@ -45,6 +45,11 @@ public:
     // Writes a preference as another process would, while the app runs.
     void setPreference(const QString& key, const QVariant& value);
     bool running() const { return process_.state() == QProcess::Running; }
+    // Ended by itself with exit code 0, not by a signal.
+    bool exitedNormally() const {
+        return process_.state() == QProcess::NotRunning && process_.exitStatus() == QProcess::NormalExit &&
+               process_.exitCode() == 0;
+    }
 
     // The environment for windows the app types into: accessible, so that text can reach a captured
     // field after the user moved on.

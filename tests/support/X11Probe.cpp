@@ -1,5 +1,6 @@
 #include "X11Probe.h"
 
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -46,6 +47,39 @@ QString X11Probe::name(Window window) const {
     const QString result = QString::fromLocal8Bit(name);
     XFree(name);
     return result;
+}
+
+std::vector<unsigned long> X11Probe::keyboardMapping() const {
+    Display* display = asDisplay(display_);
+    int minCode = 0;
+    int maxCode = 0;
+    XDisplayKeycodes(display, &minCode, &maxCode);
+    int per = 0;
+    KeySym* syms = XGetKeyboardMapping(display, KeyCode(minCode), maxCode - minCode + 1, &per);
+    std::vector<unsigned long> mapping(syms, syms + (maxCode - minCode + 1) * per);
+    XFree(syms);
+    return mapping;
+}
+
+bool X11Probe::keyboardMappingChanged() {
+    Display* display = asDisplay(display_);
+    if (m_xkbEvent < 0) {
+        // Xlib keeps core MappingNotify events to itself once it uses XKB: ask for XKB's own.
+        int opcode = 0;
+        int error = 0;
+        int major = XkbMajorVersion;
+        int minor = XkbMinorVersion;
+        if (!XkbQueryExtension(display, &opcode, &m_xkbEvent, &error, &major, &minor)) return false;
+        XkbSelectEvents(display, XkbUseCoreKbd, XkbMapNotifyMask, XkbMapNotifyMask);
+        XSync(display, True);
+        return false;
+    }
+    XSync(display, False);
+    bool changed = false;
+    XEvent event;
+    while (XCheckTypedEvent(display, m_xkbEvent, &event))
+        changed = changed || reinterpret_cast<XkbAnyEvent*>(&event)->xkb_type == XkbMapNotify;
+    return changed;
 }
 
 void X11Probe::activate(Window window) {

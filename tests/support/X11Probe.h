@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <QString>
 
+#include <vector>
+
 // Reads and drives the test session's X server on a connection of its own, so that what a test sees
 // is what the server says. Windows are plain X ids; Xlib's headers stay out of the tests.
 class X11Probe {
@@ -26,6 +28,12 @@ public:
     bool overrideRedirect(Window window) const;
     QString name(Window window) const;
 
+    // Every keycode's keysyms, as clients see them.
+    std::vector<unsigned long> keyboardMapping() const;
+    // Whether any client changed the keyboard mapping since the last call; the first call starts
+    // watching and answers false.
+    bool keyboardMappingChanged();
+
     // Asks the window manager to activate a window, as a pager would.
     void activate(Window window);
     // A left click at a global position through XTest.
@@ -35,4 +43,5 @@ private:
     QList<Window> windowList(Window window, const char* property) const;
 
     void* display_;
+    int m_xkbEvent = -1;
 };
