@@ -74,19 +74,21 @@ bool key(int keycode) {
 } // namespace
 
 bool TrayMenu::open() {
-    const QDeadlineTimer deadline(20000);
-    std::optional<QRect> icon;
-    while (!(icon = embeddedTrayIcon(m_pid))) {
-        if (deadline.hasExpired()) return false;
-        QThread::msleep(50);
-    }
-    m_focus.clear();
+    const QDeadlineTimer deadline(30000);
     X11Probe x11;
-    x11.click(icon->center());
-    // Until the menu has grabbed the keyboard a Down goes to the focused window, where it does nothing
-    // that a row's focus could be mistaken for.
     while (!deadline.hasExpired()) {
-        if (down(1000)) return true;
+        // Asked afresh each round: icons of apps that just ended leave the tray late and the others move.
+        const std::optional<QRect> icon = embeddedTrayIcon(m_pid);
+        if (!icon) {
+            QThread::msleep(50);
+            continue;
+        }
+        m_focus.clear();
+        x11.click(icon->center());
+        // Until the menu has grabbed the keyboard a Down goes to the focused window, where it does
+        // nothing that a row's focus could be mistaken for. A click the icon missed is made again.
+        for (int attempt = 0; attempt < 3 && !deadline.hasExpired(); ++attempt)
+            if (down(1000)) return true;
     }
     return false;
 }
