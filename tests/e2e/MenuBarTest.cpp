@@ -1,7 +1,7 @@
 #include "DictationApp.h"
 #include "Eventually.h"
 #include "ExternalKeyboard.h"
-#include "MenuBarTestTray.h"
+#include "TrayIcon.h"
 #include "X11Probe.h"
 
 #include <gtest/gtest.h>
