@@ -107,9 +107,9 @@ public:
     bool opened() const { return display_ != nullptr; }
     int fd() const { return ConnectionNumber(display_); }
 
-    // Forgets what an earlier process created.
-    void reset(qint64 pid) {
-        pid_ = pid;
+    // Forgets what an earlier process created; `watchFor` names the next one once it runs.
+    void reset() {
+        pid_ = 0;
         watched_.clear();
         firstWindow_.reset();
         embedded_.reset();
@@ -119,6 +119,8 @@ public:
             XNextEvent(display_, &event);
         }
     }
+
+    void watchFor(qint64 pid) { pid_ = pid; }
 
     // Handles the events that arrived; `recheck` looks at every watched window again.
     void update(bool recheck = false) {
@@ -195,7 +197,7 @@ public:
     }
 
     bool connected() const { return connected_; }
-    void reset(qint64 pid) {
+    void watchFor(qint64 pid) {
         pid_ = pid;
         added_.reset();
     }
@@ -263,13 +265,13 @@ public:
         QObject::connect(&names, &QDBusServiceWatcher::serviceRegistered, [&] {
             if (!owned) owned = Clock::now();
         });
-        tray_.reset(0);
+        tray_.reset();
 
         const Clock::time_point exec = Clock::now();
         process.start(app_, {"-voiceAPIBase", apiBase_, "-quibloOffline", "YES"});
         const qint64 pid = process.processId();
-        tray_.reset(pid);
-        if (atspi_) atspi_->reset(pid);
+        tray_.watchFor(pid);
+        if (atspi_) atspi_->watchFor(pid);
 
         QEventLoop loop;
         const auto done = [&] { return tray_.embedded() && owned && (!atspi_ || atspi_->added()); };
