@@ -43,6 +43,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <optional>
 #include <set>
 #include <vector>
@@ -89,7 +90,8 @@ int ignoreXErrors(Display*, XErrorEvent*) {
 
 // Notices the moment a process's tray icon is embedded. Every top-level window created from now on is
 // watched for being reparented and mapped, and so is the window that takes it in, so that the check
-// runs when the state changes rather than on a polling interval.
+// runs when the state changes rather than on a polling interval that would take the CPU from the
+// starting app.
 class TrayWatch {
 public:
     TrayWatch() : display_(XOpenDisplay(nullptr)) {
@@ -111,6 +113,7 @@ public:
     void reset() {
         pid_ = 0;
         watched_.clear();
+        embedders_.clear();
         firstWindow_.reset();
         embedded_.reset();
         XSync(display_, False);
@@ -137,13 +140,15 @@ public:
                 break;
             case ReparentNotify:
                 if (watched_.contains(event.xreparent.window)) {
+                    embedders_[event.xreparent.parent] = event.xreparent.window;
                     XSelectInput(display_, event.xreparent.parent, StructureNotifyMask);
                     check(event.xreparent.window);
                 }
                 break;
             case MapNotify:
-            case PropertyNotify:
-                recheck = true;
+                if (watched_.contains(event.xmap.window)) check(event.xmap.window);
+                if (const auto embedder = embedders_.find(event.xmap.window); embedder != embedders_.end())
+                    check(embedder->second);
                 break;
             default:
                 break;
@@ -162,7 +167,7 @@ public:
 private:
     void watch(unsigned long window) {
         watched_.insert(window);
-        XSelectInput(display_, window, StructureNotifyMask | PropertyChangeMask);
+        XSelectInput(display_, window, StructureNotifyMask);
     }
 
     void check(unsigned long window) {
@@ -172,6 +177,8 @@ private:
     Display* display_;
     qint64 pid_ = 0;
     std::set<unsigned long> watched_;
+    // The windows that took in a watched one, and that one.
+    std::map<unsigned long, unsigned long> embedders_;
     std::optional<Clock::time_point> firstWindow_;
     std::optional<Clock::time_point> embedded_;
 };
@@ -286,7 +293,7 @@ public:
             tray_.update(true);
             if (done()) loop.quit();
         });
-        recheck.start(50);
+        recheck.start(100);
         QObject::connect(&names, &QDBusServiceWatcher::serviceRegistered, &loop, [&] {
             if (done()) loop.quit();
         });
