@@ -32,11 +32,13 @@
 #include <QDBusMessage>
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -351,11 +353,16 @@ private:
     QString error_;
 };
 
-bool trayHostRuns() {
+// The test desktop starts the tray host alongside the benchmark.
+bool waitForTrayHost() {
     Display* display = XOpenDisplay(nullptr);
     if (!display) return false;
     const QByteArray selection = "_NET_SYSTEM_TRAY_S" + QByteArray::number(DefaultScreen(display));
-    const bool runs = XGetSelectionOwner(display, XInternAtom(display, selection.constData(), False)) != None;
+    const Atom atom = XInternAtom(display, selection.constData(), False);
+    const QDeadlineTimer deadline(15000);
+    bool runs = false;
+    while (!(runs = XGetSelectionOwner(display, atom) != None) && !deadline.hasExpired())
+        QThread::msleep(50);
     XCloseDisplay(display);
     return runs;
 }
@@ -363,7 +370,7 @@ bool trayHostRuns() {
 void startup(benchmark::State& state) {
     const bool accessible = state.range(0) != 0;
     TrayWatch tray;
-    if (!tray.opened() || !trayHostRuns()) {
+    if (!tray.opened() || !waitForTrayHost()) {
         state.SkipWithError("no X display with a tray host");
         return;
     }
