@@ -4,10 +4,11 @@
 // QUIBLO_BENCH_APP=<path> times another build of the app (build/release/src/app/quiblo-vazud).
 // Each benchmark starts the app 10 times (after one start that is not counted, which brings up the
 // accessibility bus and fills the file cache), each time with a fresh XDG_CONFIG_HOME and an API key in
-// the keyring, so that no window opens; every start ends with SIGTERM. `accessible:0` starts it as a
-// desktop without a screen reader does, `accessible:1` with the accessibility tree always on, as the
-// tests run it. Counters (medians and maxima over the 10 starts, in milliseconds from the exec unless
-// named otherwise):
+// the keyring, so that no window opens; every start ends with SIGTERM. A start is a new process whose
+// files are in the page cache, as when a user starts the app again; the cache is never dropped.
+// `accessible:0` starts it as a desktop without a screen reader does, `accessible:1` with the accessibility
+// tree always on, as the tests run it. Counters (medians and maxima over the 10 starts, in milliseconds from
+// the exec unless named otherwise):
 //   tray          the tray icon embedded and shown by the tray host (watched through X events); the
 //                 iteration time
 //   first_window  the first top-level X window created: Qt's platform connection is up
@@ -163,6 +164,19 @@ public:
         }
     }
 
+    // Whether the process shows a window of its own besides the icon.
+    bool showsWindow() {
+        for (const unsigned long window : watched_) {
+            unsigned long windowPid = 0;
+            XWindowAttributes attributes;
+            if (windowProperty(window, "_NET_WM_PID", &windowPid) && static_cast<qint64>(windowPid) == pid_ &&
+                XGetWindowAttributes(display_, window, &attributes) && attributes.map_state == IsViewable &&
+                !embeddedTrayIcon(display_, window, pid_))
+                return true;
+        }
+        return false;
+    }
+
     std::optional<Clock::time_point> firstWindow() const { return firstWindow_; }
     std::optional<Clock::time_point> embedded() const { return embedded_; }
 
@@ -170,6 +184,21 @@ private:
     void watch(unsigned long window) {
         watched_.insert(window);
         XSelectInput(display_, window, StructureNotifyMask);
+    }
+
+    bool windowProperty(unsigned long window, const char* name, unsigned long* value) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long items = 0;
+        unsigned long after = 0;
+        unsigned char* data = nullptr;
+        const bool found =
+            XGetWindowProperty(display_, window, XInternAtom(display_, name, False), 0, 1, False,
+                               AnyPropertyType, &type, &format, &items, &after, &data) == Success &&
+            data && items == 1 && format == 32;
+        if (found) *value = *reinterpret_cast<unsigned long*>(data);
+        if (data) XFree(data);
+        return found;
     }
 
     void check(unsigned long window) {
@@ -300,6 +329,7 @@ public:
             if (done()) loop.quit();
         });
         QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+        QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
         QTimer::singleShot(30000, &loop, &QEventLoop::quit);
         tray_.update(true);
         if (!done()) loop.exec();
@@ -321,6 +351,8 @@ public:
             QTimer::singleShot(idle, &idling, &QEventLoop::quit);
             idling.exec();
             if (process.state() != QProcess::Running) return fail("the app ended while idle", process);
+            // A window would weigh in the memory and means that this was no start of a set-up app.
+            if (tray_.showsWindow()) return fail("the app opened a window", process);
             start.idleRss = procMegabytes(QStringLiteral("/proc/%1/status").arg(pid), "VmRSS");
             const QString rollup = QStringLiteral("/proc/%1/smaps_rollup").arg(pid);
             start.idlePss = procMegabytes(rollup, "Pss");
