@@ -19,7 +19,9 @@
 //   idle_pss_mb   the same with shared pages divided among the processes sharing them (the benchmark
 //                 maps the same Qt libraries, so this reads lower than on a desktop running no other
 //                 Qt app);
-//   idle_uss_mb   the pages only the app maps: what quitting it would give back.
+//   idle_uss_mb   the pages only the app maps: what quitting it would give back (library pages the
+//                 benchmark has touched too count as shared, so this moves by some MB between runs);
+//   idle_dirty_mb of those, the ones the app wrote (heap, stacks, relocated data): its own memory.
 #include "FakeOpenAI.h"
 #include "KeychainStore.h"
 #include "TrayIcon.h"
@@ -275,6 +277,7 @@ struct Start {
     double idleRss = 0;
     double idlePss = 0;
     double idleUss = 0;
+    double idleDirty = 0;
 };
 
 class Starter {
@@ -356,7 +359,8 @@ public:
             start.idleRss = procMegabytes(QStringLiteral("/proc/%1/status").arg(pid), "VmRSS");
             const QString rollup = QStringLiteral("/proc/%1/smaps_rollup").arg(pid);
             start.idlePss = procMegabytes(rollup, "Pss");
-            start.idleUss = procMegabytes(rollup, "Private_Clean") + procMegabytes(rollup, "Private_Dirty");
+            start.idleDirty = procMegabytes(rollup, "Private_Dirty");
+            start.idleUss = procMegabytes(rollup, "Private_Clean") + start.idleDirty;
         }
 
         const Clock::time_point terminated = Clock::now();
@@ -426,7 +430,8 @@ void startup(benchmark::State& state) {
         return;
     }
 
-    std::vector<double> firstWindow, busName, trayIcon, atspiAdded, quit, idleRss, idlePss, idleUss;
+    std::vector<double> firstWindow, busName, trayIcon, atspiAdded, quit, idleRss, idlePss, idleUss,
+        idleDirty;
     for (auto _ : state) {
         for (int i = 0; i < starts; ++i) {
             const std::optional<Start> start = starter.run(idleMilliseconds);
@@ -442,6 +447,7 @@ void startup(benchmark::State& state) {
             idleRss.push_back(start->idleRss);
             idlePss.push_back(start->idlePss);
             idleUss.push_back(start->idleUss);
+            idleDirty.push_back(start->idleDirty);
         }
         state.SetIterationTime(median(trayIcon) / 1000);
     }
@@ -459,6 +465,7 @@ void startup(benchmark::State& state) {
     report("idle_rss_mb", idleRss);
     report("idle_pss_mb", idlePss);
     report("idle_uss_mb", idleUss);
+    report("idle_dirty_mb", idleDirty);
 }
 
 BENCHMARK(startup)
