@@ -1,7 +1,7 @@
 #include "DictationApp.h"
 #include "Eventually.h"
 #include "ExternalKeyboard.h"
-#include "TrayIcon.h"
+#include "MenuBarTestTray.h"
 #include "X11Probe.h"
 
 #include <gtest/gtest.h>

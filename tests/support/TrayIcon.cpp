@@ -19,22 +19,6 @@ bool hasProperty(Display* display, ::Window window, Atom property, Atom type, un
     return found;
 }
 
-// Depth first under `window`: the first of `pid`'s embedded icons.
-std::optional<QRect> search(Display* display, ::Window window, qint64 pid) {
-    ::Window root = 0;
-    ::Window parent = 0;
-    ::Window* children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(display, window, &root, &parent, &children, &count)) return std::nullopt;
-    std::optional<QRect> found;
-    for (unsigned int i = 0; i < count && !found; ++i) {
-        found = embeddedTrayIcon(display, children[i], pid);
-        if (!found) found = search(display, children[i], pid);
-    }
-    if (children) XFree(children);
-    return found;
-}
-
 } // namespace
 
 std::optional<QRect> embeddedTrayIcon(Display* display, unsigned long window, qint64 pid) {
@@ -60,12 +44,4 @@ std::optional<QRect> embeddedTrayIcon(Display* display, unsigned long window, qi
     ::Window ignored = 0;
     XTranslateCoordinates(display, window, root, 0, 0, &x, &y, &ignored);
     return QRect(x, y, attributes.width, attributes.height);
-}
-
-std::optional<QRect> embeddedTrayIcon(qint64 pid) {
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) return std::nullopt;
-    const std::optional<QRect> found = search(display, DefaultRootWindow(display), pid);
-    XCloseDisplay(display);
-    return found;
 }
