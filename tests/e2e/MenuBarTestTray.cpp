@@ -32,8 +32,12 @@ std::optional<QRect> search(Display* display, ::Window window, qint64 pid) {
 std::optional<QRect> embeddedTrayIcon(qint64 pid) {
     Display* display = XOpenDisplay(nullptr);
     if (!display) return std::nullopt;
-    const std::optional<QRect> found = search(display, DefaultRootWindow(display), pid);
+    std::optional<QRect> found = search(display, DefaultRootWindow(display), pid);
+    const QRect screen(0, 0, DisplayWidth(display, DefaultScreen(display)),
+                       DisplayHeight(display, DefaultScreen(display)));
     XCloseDisplay(display);
+    // Taken in but not yet given room: the panel has not grown to show it.
+    if (found && !screen.contains(*found)) return std::nullopt;
     return found;
 }
 

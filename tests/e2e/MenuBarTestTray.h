@@ -8,7 +8,7 @@
 #include <optional>
 
 // Where on the screen the tray host shows the icon that process `pid` embedded into it; absent while
-// there is none. Xlib's headers stay out of the tests.
+// there is none or the host has not yet made room for it on the screen. Xlib's headers stay out of the tests.
 std::optional<QRect> embeddedTrayIcon(qint64 pid);
 
 // The tray menu of another process, used as a screen reader user uses it: a click on the icon opens
