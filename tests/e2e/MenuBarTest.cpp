@@ -63,6 +63,9 @@ protected:
     std::unique_ptr<TypingTarget> field(const QString& title) {
         auto target = std::make_unique<TypingTarget>(title, DictationApp::targetEnvironment());
         EXPECT_TRUE(target->started());
+        // Asked for as a pager asks: openbox's focus-stealing check may otherwise keep the focus on the
+        // window a previous test's keys went to.
+        X11Probe().activate(target->window());
         EXPECT_TRUE(waitForActive(*windows, target->window())) << title.toStdString() << " is not active";
         return target;
     }
