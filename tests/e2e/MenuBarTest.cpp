@@ -63,9 +63,6 @@ protected:
     std::unique_ptr<TypingTarget> field(const QString& title) {
         auto target = std::make_unique<TypingTarget>(title, DictationApp::targetEnvironment());
         EXPECT_TRUE(target->started());
-        // Asked for as a pager asks: openbox's focus-stealing check may otherwise keep the focus on the
-        // window a previous test's keys went to.
-        X11Probe().activate(target->window());
         EXPECT_TRUE(waitForActive(*windows, target->window())) << title.toStdString() << " is not active";
         return target;
     }
@@ -108,45 +105,38 @@ struct RunningRow {
     const char* other;
 };
 
-void PrintTo(const RunningRow& row, std::ostream* out) {
-    *out << row.name;
-}
-
-class MenuBarAppRunning : public MenuBarApp, public testing::WithParamInterface<RunningRow> {};
-
 // While a dictation the menu started runs, its row stops it and the other row is out of reach;
 // choosing the stop row types the text like a release of the shortcut.
-TEST_P(MenuBarAppRunning, MenuOffersStopAndDisablesTheOtherRow) {
-    const RunningRow& row = GetParam();
-    const bool translate = row.start == QLatin1String("Start Translating");
-    launch();
-    auto target = field(row.name);
-    startAndSpeak(row.start);
+TEST_F(MenuBarApp, WhileADictationRunsItsRowStopsItAndTheOtherRowIsDisabled) {
+    const RunningRow cases[] = {{"dictating", "Start Dictating", "Stop Dictating", "Start Translating"},
+                                {"translating", "Start Translating", "Stop Translating", "Start Dictating"}};
+    for (const RunningRow& row : cases) {
+        SCOPED_TRACE(row.name);
+        const bool translate = row.start == QLatin1String("Start Translating");
+        launch();
+        auto target = field(row.name);
+        startAndSpeak(row.start);
+        if (HasFatalFailure()) return;
 
-    ASSERT_TRUE(menu->open()) << "the menu did not open during the dictation";
-    QStringList titles = idleTitles;
-    titles[translate ? 1 : 0] = row.stop;
-    const TrayMenu::Rows rows = menu->rows();
-    EXPECT_EQ(rows.titles, titles);
-    EXPECT_EQ(rows.disabled, QStringList{row.other});
+        ASSERT_TRUE(menu->open()) << "the menu did not open during the dictation";
+        QStringList titles = idleTitles;
+        titles[translate ? 1 : 0] = row.stop;
+        const TrayMenu::Rows rows = menu->rows();
+        EXPECT_EQ(rows.titles, titles);
+        EXPECT_EQ(rows.disabled, QStringList{row.other});
 
-    ASSERT_TRUE(menu->choose(row.stop));
-    // The fake server's translation repeats its input.
-    EXPECT_EQ(target->waitForText(finalText, 20000), finalText);
-    EXPECT_TRUE(app->waitForCapsuleGone());
-    const auto requests = app->server().requests();
-    EXPECT_EQ(std::count_if(requests.cbegin(), requests.cend(),
-                            [](const FakeOpenAI::HttpRecord& request) {
-                                return request.target.startsWith("/v1/responses");
-                            }),
-              translate ? 1 : 0);
+        ASSERT_TRUE(menu->choose(row.stop));
+        // The fake server's translation repeats its input.
+        EXPECT_EQ(target->waitForText(finalText, 20000), finalText);
+        EXPECT_TRUE(app->waitForCapsuleGone());
+        const auto requests = app->server().requests();
+        EXPECT_EQ(std::count_if(requests.cbegin(), requests.cend(),
+                                [](const FakeOpenAI::HttpRecord& request) {
+                                    return request.target.startsWith("/v1/responses");
+                                }),
+                  translate ? 1 : 0);
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    E2E, MenuBarAppRunning,
-    testing::Values(RunningRow{"dictating", "Start Dictating", "Stop Dictating", "Start Translating"},
-                    RunningRow{"translating", "Start Translating", "Stop Translating", "Start Dictating"}),
-    [](const testing::TestParamInfo<RunningRow>& info) { return info.param.name; });
 
 struct ShortcutFinish {
     const char* name;
@@ -155,37 +145,31 @@ struct ShortcutFinish {
     int heldMs;
 };
 
-void PrintTo(const ShortcutFinish& finish, std::ostream* out) {
-    *out << finish.name;
-}
-
-class MenuBarAppShortcut : public MenuBarApp, public testing::WithParamInterface<ShortcutFinish> {};
-
 // A dictation started from the menu belongs to the shortcut: pressing and releasing it finishes it
 // as if the shortcut had started it, a press of any length in hold mode and a tap in toggle mode.
-TEST_P(MenuBarAppShortcut, FinishesADictationStartedFromTheMenu) {
-    launch(finalText, {{"shortcutMode", GetParam().mode}});
-    auto target = field(GetParam().name);
-    startAndSpeak();
-    EXPECT_EQ(app->transcriptionRequests(), 0) << "finished before the shortcut";
+TEST_F(MenuBarApp, TheShortcutFinishesADictationStartedFromTheMenu) {
+    const ShortcutFinish cases[] = {{"hold", "hold", 800}, {"toggle", "toggle", 0}};
+    for (const ShortcutFinish& finish : cases) {
+        SCOPED_TRACE(finish.name);
+        launch(finalText, {{"shortcutMode", finish.mode}});
+        auto target = field(finish.name);
+        startAndSpeak();
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(app->transcriptionRequests(), 0) << "finished before the shortcut";
 
-    if (GetParam().heldMs == 0) {
-        ASSERT_TRUE(DictationApp::tap(K::altR));
-    } else {
-        ASSERT_TRUE(DictationApp::press(K::altR));
-        QThread::msleep(GetParam().heldMs);
-        ASSERT_TRUE(DictationApp::release(K::altR));
+        if (finish.heldMs == 0) {
+            ASSERT_TRUE(DictationApp::tap(K::altR));
+        } else {
+            ASSERT_TRUE(DictationApp::press(K::altR));
+            QThread::msleep(finish.heldMs);
+            ASSERT_TRUE(DictationApp::release(K::altR));
+        }
+
+        EXPECT_EQ(target->waitForText(finalText, 20000), finalText);
+        EXPECT_TRUE(app->waitForCapsuleGone());
+        EXPECT_EQ(app->transcriptionRequests(), 1);
     }
-
-    EXPECT_EQ(target->waitForText(finalText, 20000), finalText);
-    EXPECT_TRUE(app->waitForCapsuleGone());
-    EXPECT_EQ(app->transcriptionRequests(), 1);
 }
-
-INSTANTIATE_TEST_SUITE_P(E2E, MenuBarAppShortcut,
-                         testing::Values(ShortcutFinish{"hold", "hold", 800},
-                                         ShortcutFinish{"toggle", "toggle", 0}),
-                         [](const testing::TestParamInfo<ShortcutFinish>& info) { return info.param.name; });
 
 // Typing characters the layout lacks lends them spare keycodes; after Quit from the menu the
 // keyboard map is the one the user had, and nothing is left for a later start to undo.
