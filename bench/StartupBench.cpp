@@ -44,6 +44,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include "BenchStats.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -57,25 +59,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using namespace BenchStats;
 
 constexpr int starts = 10;
 constexpr int idleMilliseconds = 5000;
-
-double milliseconds(Clock::duration duration) {
-    return std::chrono::duration<double, std::milli>(duration).count();
-}
-
-double median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-double maximum(const std::vector<double>& values) {
-    return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
-}
 
 // A "Field: <kB> kB" line of a /proc file, in megabytes.
 double procMegabytes(const QString& path, const QByteArray& field) {
