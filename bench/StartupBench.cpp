@@ -23,8 +23,8 @@
 //                 benchmark has touched too count as shared, so this moves by some MB between runs);
 //   idle_dirty_mb of those, the ones the app wrote (heap, stacks, relocated data): its own memory.
 #include "FakeOpenAI.h"
-#include "KeychainStore.h"
 #include "TrayIcon.h"
+#include "libsecret/KeychainStore.h"
 
 #include "ApplicationService.h"
 

@@ -5,21 +5,20 @@
 #include "AppVariant.h"
 #include "AppWindows.h"
 #include "AppearanceModel.h"
-#include "AudioRecorder.h"
+#include "AudioCapture.h"
 #include "CoffeeLink.h"
+#include "DesktopAppearance.h"
 #include "DictationController.h"
 #include "GeneralSettings.h"
 #include "HotkeyMonitor.h"
 #include "InstallCount.h"
 #include "InstallTreeUpdater.h"
 #include "KeyModel.h"
-#include "KeychainStore.h"
 #include "LoginItem.h"
 #include "NetworkThread.h"
 #include "OpenAI.h"
 #include "OpenAIClient.h"
 #include "Permissions.h"
-#include "PortalDesktopAppearance.h"
 #include "Preferences.h"
 #include "Review.h"
 #include "SKColors.h"
@@ -53,25 +52,29 @@ constexpr auto trayHostGrace = 5s;
 
 AppDelegate::AppDelegate(const QStringList& arguments, QObject* parent)
     : QObject(parent), preferences(std::make_unique<Preferences>(Preferences::defaultPath(), arguments)),
-      keychain(std::make_unique<KeychainStore>(KeychainStore::application())),
-      keyModel(std::make_unique<KeyModel>(*keychain)), windows(WindowSystem::forSession()),
-      accessibility(Accessibility::forSession()), permissions(std::make_unique<Permissions>()),
+      platform(PlatformLoader::load(QProcessEnvironment::systemEnvironment(), *preferences,
+                                    QDBusConnection::sessionBus())),
+      keyModel(std::make_unique<KeyModel>(*platform.secrets)), permissions(std::make_unique<Permissions>()),
       pagePermissions(std::make_unique<Permissions>()), network(std::make_unique<NetworkThread>()) {
     KeyModel::setShared(keyModel.get());
+    WindowSystem& windows = *platform.windows;
     // Before anything can type: keys a previous run left remapped when it was killed go back first.
-    windows->restoreKeymapLeftovers();
+    windows.restoreKeymapLeftovers();
+    permissions->accessibilityTrusted = [&windows] { return windows.canType(); };
+    pagePermissions->accessibilityTrusted = permissions->accessibilityTrusted;
     OpenAIClient::useSystemProxy();
     // The API base is fixed for the whole run, so that a key never follows a later change of it.
     openAI = std::make_unique<OpenAIClient>(
         http, *network, OpenAI::apiBase(*preferences, QProcessEnvironment::systemEnvironment()),
         Clock::system());
-    desktopAppearance = std::make_unique<PortalDesktopAppearance>(QDBusConnection::sessionBus());
-    appearance = std::make_unique<AppearanceModel>(*desktopAppearance);
-    hotkeys = std::make_unique<HotkeyMonitor>();
-    pagePermissions->microphoneProbe = GeneralSettings::sourceProbe(&AudioRecorder::microphones);
+    appearance = std::make_unique<AppearanceModel>(*platform.appearance);
+    hotkeys = std::make_unique<HotkeyMonitor>(std::move(platform.keys));
+    AudioCapture& microphone = *platform.microphone;
+    const auto microphones = [&microphone] { return microphone.microphones(); };
+    pagePermissions->microphoneProbe = GeneralSettings::sourceProbe(microphones);
     dictation = std::make_unique<DictationController>(DictationController::Services{
-        *preferences, keyModel->store(), *permissions, *windows, *accessibility, *openAI, *network,
-        Clock::system(), &hotkeys->tracker(), [] { return std::make_unique<AudioRecorder>(); }});
+        *preferences, keyModel->store(), *permissions, windows, *platform.accessibility, *openAI, *network,
+        Clock::system(), &hotkeys->tracker(), [&microphone] { return microphone.recorder(); }});
     DictationController::setShared(dictation.get());
 
     // The maker's website: one origin for the whole run; an offline run never reports or checks by
@@ -121,7 +124,7 @@ AppDelegate::AppDelegate(const QStringList& arguments, QObject* parent)
             pagePermissions.get(), [this](const VoiceSettings& settings) { hotkeys->apply(settings); },
             [this] { return hotkeys->start(); },
             // Keys are readable when the monitor listens; asking it also retries.
-            [this] { return hotkeys->start(); }, &AudioRecorder::microphones, LoginItem::forThisProcess(),
+            [this] { return hotkeys->start(); }, microphones, LoginItem::forThisProcess(),
             [this](Appearance value) { appearance->apply(value); }, settingsSync.get(), updates.get(),
             [this](const UpdateManifest& manifest) { selfUpdate->install(manifest); }});
     SettingsWindow::setShared(settingsWindow.get());
@@ -174,7 +177,7 @@ void AppDelegate::launch() {
     QObject::connect(appearance.get(), &AppearanceModel::reduceMotionChanged, this,
                      &AppDelegate::applyAppearance);
 
-    menuBar = std::make_unique<MenuBar>(m_menuActions, *desktopAppearance);
+    menuBar = std::make_unique<MenuBar>(m_menuActions, *platform.appearance);
 
     updates->start();
     installCount->start();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MenuBar.h"
+#include "PlatformLoader.h"
 
 #include <QNetworkAccessManager>
 #include <QObject>
@@ -9,15 +10,12 @@
 
 #include <memory>
 
-class Accessibility;
 class AppWindows;
 class AppearanceModel;
-class DesktopAppearance;
 class DictationController;
 class HotkeyMonitor;
 class InstallCount;
 class KeyModel;
-class KeychainStore;
 class NetworkThread;
 class OpenAIClient;
 class Permissions;
@@ -29,7 +27,6 @@ class SettingsSync;
 class SettingsWindow;
 class UpdateAlertDialogs;
 class Updates;
-class WindowSystem;
 
 // The composition root: builds the process-wide instances once, hands each its collaborators, and
 // runs the launch steps in their fixed order. Lives for the whole process.
@@ -49,17 +46,14 @@ private:
     void applyAppearance();
 
     std::unique_ptr<Preferences> preferences;
-    std::unique_ptr<KeychainStore> keychain;
+    PlatformServices platform;
     std::unique_ptr<KeyModel> keyModel;
-    std::unique_ptr<WindowSystem> windows;
-    std::unique_ptr<Accessibility> accessibility;
     std::unique_ptr<Permissions> permissions;
     // The General page's: it probes for a microphone, which a dictation must not wait for.
     std::unique_ptr<Permissions> pagePermissions;
     std::unique_ptr<NetworkThread> network;
     QNetworkAccessManager http;
     std::unique_ptr<OpenAIClient> openAI;
-    std::unique_ptr<DesktopAppearance> desktopAppearance;
     std::unique_ptr<AppearanceModel> appearance;
     std::unique_ptr<HotkeyMonitor> hotkeys;
     std::unique_ptr<DictationController> dictation;

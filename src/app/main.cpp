@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 #include "AppVariant.h"
 #include "ApplicationService.h"
+#include "PlatformLoader.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 
+    PlatformLoader::prepareQt(QProcessEnvironment::systemEnvironment());
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quiblo Vazud"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quiblo-vazud.svg")));

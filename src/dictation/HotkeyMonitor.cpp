@@ -1,9 +1,6 @@
 #include "HotkeyMonitor.h"
 
-#include "KeySourceFactory.h"
 #include "VoiceSettings.h"
-
-HotkeyMonitor::HotkeyMonitor(QObject* parent) : HotkeyMonitor(KeySourceFactory::create(), parent) {}
 
 HotkeyMonitor::HotkeyMonitor(std::unique_ptr<KeySource> source, QObject* parent)
     : QObject(parent), m_source(source ? std::move(source) : std::make_unique<NullKeySource>()) {

@@ -15,8 +15,6 @@ struct VoiceSettings;
 class HotkeyMonitor : public QObject {
     Q_OBJECT
 public:
-    // The key source the session offers.
-    explicit HotkeyMonitor(QObject* parent = nullptr);
     explicit HotkeyMonitor(std::unique_ptr<KeySource> source, QObject* parent = nullptr);
     ~HotkeyMonitor() override;
 

@@ -26,9 +26,3 @@ std::optional<InsertionTarget> InsertionTarget::captureWindow(WindowSystem& wind
 void InsertionTarget::findElement(Accessibility& accessibility) {
     if (pid != 0) element = accessibility.focusedElement(pid);
 }
-
-std::optional<InsertionTarget> InsertionTarget::capture() {
-    const auto windows = WindowSystem::forSession();
-    const auto accessibility = Accessibility::forSession();
-    return capture(*windows, *accessibility);
-}

@@ -28,6 +28,4 @@ struct InsertionTarget {
     static std::optional<InsertionTarget> captureWindow(WindowSystem& windows);
     // Adds the focused element of the target's process.
     void findElement(Accessibility& accessibility);
-    // With the session's own services.
-    static std::optional<InsertionTarget> capture();
 };

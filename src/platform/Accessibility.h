@@ -24,15 +24,17 @@ public:
     // typing behind a keyboard grab. Answered from what the service already told us, without a call
     // into the focused application.
     virtual bool passwordFocused() { return false; }
-
-    // AT-SPI when the session has a bus for it, otherwise a service that finds nothing.
-    // QUIBLO_ACCESSIBILITY=none turns it off.
-    static std::unique_ptr<Accessibility> forSession();
 };
 
 // For sessions without an accessibility service.
 class NullAccessibility : public Accessibility {
 public:
+    explicit NullAccessibility(QString reason = {}) : m_reason(std::move(reason)) {}
+    const QString& reason() const { return m_reason; }
+
     std::optional<AccessibleElement> focusedElement(qint32) override { return std::nullopt; }
     bool insertText(const AccessibleElement&, const QString&) override { return false; }
+
+private:
+    QString m_reason;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <cstdint>
 
@@ -51,7 +52,12 @@ protected:
 class NullKeySource : public KeySource {
     Q_OBJECT
 public:
-    using KeySource::KeySource;
+    explicit NullKeySource(QString reason = {}, QObject* parent = nullptr)
+        : KeySource(parent), m_reason(std::move(reason)) {}
     bool start() override { return false; }
     bool isRunning() const override { return false; }
+    const QString& reason() const { return m_reason; }
+
+private:
+    QString m_reason;
 };

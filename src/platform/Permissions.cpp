@@ -32,21 +32,11 @@ QString helpPage(const PrivacyPane& pane) {
 } // namespace
 
 Permissions::Permissions(QObject* parent) : QObject(parent) {
-    // Typing takes XTEST; Wayland has nothing the app can type with yet.
-    accessibilityTrusted = [] {
-        return !waylandSession(QProcessEnvironment::systemEnvironment()) && xtestPresent();
-    };
     launch = &launchProgram;
     openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     desktop = QProcessEnvironment::systemEnvironment().value(QStringLiteral("XDG_CURRENT_DESKTOP"));
     helpDirectory = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
                     QStringLiteral("/quiblo-vazud");
-}
-
-bool Permissions::waylandSession(const QProcessEnvironment& environment) {
-    const QString session = environment.value(QStringLiteral("XDG_SESSION_TYPE")).trimmed().toLower();
-    if (!session.isEmpty()) return session == QLatin1String("wayland");
-    return !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty();
 }
 
 void Permissions::askAccessibilityOnce(PreferencesStore& store) {

@@ -37,7 +37,7 @@ public:
 
     // Prompts at most once per installation while untrusted; the prompt is the help for Accessibility.
     void askAccessibilityOnce(PreferencesStore& store);
-    bool isAccessibilityTrusted() const { return accessibilityTrusted(); }
+    bool isAccessibilityTrusted() const { return accessibilityTrusted && accessibilityTrusted(); }
 
     // The answer arrives on the main thread, later, and only while `context` still exists.
     void askMicrophone(QObject* context, std::function<void(bool)> done);
@@ -49,7 +49,8 @@ public:
     // `desktop` as in XDG_CURRENT_DESKTOP.
     static std::optional<PrivacyPane> privacyPane(const QString& anchor, const QString& desktop);
 
-    // The system services below; tests replace them.
+    // The system services below; tests replace them. Typing is allowed when the session's window
+    // system can type; the owner, which has it, says so (unset: not allowed).
     std::function<bool()> accessibilityTrusted;
     MicrophoneProbe microphoneProbe;
     std::function<bool(const QString& program, const QStringList& arguments)> launch;
@@ -57,9 +58,4 @@ public:
     QString desktop;
     // Where help pages are written.
     QString helpDirectory;
-
-    // The X server of $DISPLAY offers XTEST.
-    static bool xtestPresent();
-    // A Wayland session: its own windows take no keys from XTEST, even where an X server runs beside it.
-    static bool waylandSession(const QProcessEnvironment& environment);
 };

@@ -3,6 +3,7 @@
 #include "KeyEventSink.h"
 
 #include <QRect>
+#include <QString>
 #include <QtGlobal>
 
 #include <memory>
@@ -25,6 +26,8 @@ class WindowSystem {
 public:
     virtual ~WindowSystem() = default;
 
+    // Key events can be synthesized at all (the typing permission of the settings).
+    virtual bool canType() = 0;
     virtual std::optional<ActiveWindow> activeWindow() = 0;
     // Another client holds the keyboard (a password prompt, a screen locker): typed keys would go there.
     virtual bool secureInputActive() = 0;
@@ -37,16 +40,20 @@ public:
     // Typing changes the keymap for a moment. A run that ended before changing it back left a record;
     // this undoes what the record names and is still as that run left it. Called once at start.
     virtual void restoreKeymapLeftovers() {}
-
-    // X11 when a display can be opened, otherwise a session that has no windows for us.
-    // QUIBLO_WINDOW_SYSTEM=none turns it off.
-    static std::unique_ptr<WindowSystem> forSession();
 };
 
+// For sessions without windows the app can type into.
 class NullWindowSystem : public WindowSystem {
 public:
+    explicit NullWindowSystem(QString reason = {}) : m_reason(std::move(reason)) {}
+    const QString& reason() const { return m_reason; }
+
+    bool canType() override { return false; }
     std::optional<ActiveWindow> activeWindow() override { return std::nullopt; }
     bool secureInputActive() override { return false; }
     bool modifiersHeld() override { return false; }
     std::unique_ptr<KeyEventSink> keyEventSink(quint64) override { return nullptr; }
+
+private:
+    QString m_reason;
 };

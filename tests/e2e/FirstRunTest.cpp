@@ -1,7 +1,7 @@
 #include "AtspiTree.h"
 #include "DictationApp.h"
-#include "KeychainStore.h"
 #include "VoiceSettings.h"
+#include "libsecret/KeychainStore.h"
 
 #include <QFile>
 #include <QJsonDocument>

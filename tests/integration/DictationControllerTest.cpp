@@ -1,7 +1,7 @@
 #include "DictationController.h"
 
-#include "AudioRecorder.h"
 #include "FakeOpenAI.h"
+#include "FakeRecorder.h"
 #include "FakeSecretStore.h"
 #include "FakeWindowSystem.h"
 #include "ManualClock.h"
@@ -30,35 +30,6 @@ using namespace std::chrono_literals;
 namespace {
 
 const QString apiKey = QStringLiteral("sk-test-controller");
-
-// Stands in for the microphone: the test hands out the chunks. Its record outlives it.
-class FakeRecorder : public AudioRecorder {
-public:
-    struct Record {
-        FakeRecorder* live = nullptr;
-        QString microphone;
-        bool started = false;
-        bool stopped = false;
-    };
-
-    explicit FakeRecorder(Record& record, std::optional<OpenAIProblem> refusal)
-        : record(record), refusal(std::move(refusal)) {
-        record.live = this;
-    }
-    ~FakeRecorder() override { record.live = nullptr; }
-
-    std::optional<OpenAIProblem> start(const QString& id) override {
-        record.microphone = id;
-        if (refusal) return refusal;
-        record.started = true;
-        return std::nullopt;
-    }
-    void stop() override { record.stopped = true; }
-
-private:
-    Record& record;
-    std::optional<OpenAIProblem> refusal;
-};
 
 QByteArray tone(double amplitude) {
     QByteArray chunk(4800, Qt::Uninitialized);
@@ -417,12 +388,12 @@ TEST_F(DictationControllerTest, TextThatCannotBeTypedGoesOnTheCopyCard) {
          [](FakeWindowSystem& w) {
              w.active = ActiveWindow{5151, 99, std::nullopt};
          }},
-        {"typing refused", [](FakeWindowSystem& w) { w.canType = false; }},
+        {"typing refused", [](FakeWindowSystem& w) { w.typing = false; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         windows.active = ActiveWindow{4242, 77, QRect(10, 10, 400, 300)};
-        windows.canType = true;
+        windows.typing = true;
         startListening();
         speak(5);
         c.desktop(windows);

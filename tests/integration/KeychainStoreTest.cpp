@@ -1,4 +1,4 @@
-#include "KeychainStore.h"
+#include "libsecret/KeychainStore.h"
 
 // GLib's headers use `signals` as a name, which Qt defines as a macro.
 #pragma push_macro("signals")

@@ -1,4 +1,4 @@
-#include "PortalDesktopAppearance.h"
+#include "portal/PortalDesktopAppearance.h"
 #include "AccentColors.h"
 #include "AppearanceModel.h"
 

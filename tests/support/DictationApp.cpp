@@ -5,8 +5,8 @@
 #include "VoiceSettings.h"
 
 #include "ExternalKeyboard.h"
-#include "KeychainStore.h"
 #include "Preferences.h"
+#include "libsecret/KeychainStore.h"
 #include "x11/X11Properties.h"
 
 #include <QCoreApplication>

@@ -9,6 +9,7 @@
 // A desktop whose active window and keyboard grab a test sets; its key sink records.
 class FakeWindowSystem : public WindowSystem {
 public:
+    bool canType() override { return typing; }
     std::optional<ActiveWindow> activeWindow() override { return active; }
     bool secureInputActive() override { return secureInput; }
     bool modifiersHeld() override {
@@ -20,7 +21,7 @@ public:
     void restoreKeymapLeftovers() override { ++leftoverRestores; }
     std::unique_ptr<KeyEventSink> keyEventSink(quint64 window) override {
         sinkWindows.push_back(window);
-        if (!canType) return nullptr;
+        if (!typing) return nullptr;
         auto sink = std::make_unique<Forwarder>();
         sink->into = &typed;
         return sink;
@@ -28,7 +29,8 @@ public:
 
     std::optional<ActiveWindow> active;
     bool secureInput = false;
-    bool canType = true;
+    // The session can synthesize keys.
+    bool typing = true;
     // How many more queries find a modifier held; -1: it stays held.
     int modifiersHeldFor = 0;
     int modifierQueries = 0;

@@ -1,5 +1,4 @@
 #include "KeyReportRecorder.h"
-#include "KeySourceFactory.h"
 #include "Shortcut.h"
 #include "evdev/EvdevKeySource.h"
 #include "x11/X11KeySource.h"
@@ -198,46 +197,6 @@ TEST(EvdevKeySource, DoesNotStartWithoutAReadableKeyboard) {
         EXPECT_FALSE(source.isRunning());
         EXPECT_EQ(source.keyboardCount(), 0);
     }
-}
-
-struct SessionCase {
-    const char* name;
-    QStringList variables;
-    KeySourceKind expected;
-};
-
-class KeySourceChoice : public testing::TestWithParam<SessionCase> {};
-
-TEST_P(KeySourceChoice, FollowsTheSession) {
-    QProcessEnvironment environment;
-    for (const QString& v : GetParam().variables)
-        environment.insert(v.section('=', 0, 0), v.section('=', 1));
-    EXPECT_EQ(KeySourceFactory::choose(environment), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Sessions, KeySourceChoice,
-    testing::Values(
-        SessionCase{"X11", {"XDG_SESSION_TYPE=x11", "DISPLAY=:0"}, KeySourceKind::x11},
-        SessionCase{"WaylandWithXwayland",
-                    {"XDG_SESSION_TYPE=wayland", "DISPLAY=:0", "WAYLAND_DISPLAY=wayland-0"},
-                    KeySourceKind::evdev},
-        SessionCase{"WaylandDisplayOnly", {"WAYLAND_DISPLAY=wayland-0"}, KeySourceKind::evdev},
-        SessionCase{"DisplayOnly", {"DISPLAY=:1"}, KeySourceKind::x11},
-        SessionCase{"Console", {"XDG_SESSION_TYPE=tty"}, KeySourceKind::evdev},
-        SessionCase{"X11WithoutDisplay", {"XDG_SESSION_TYPE=x11"}, KeySourceKind::none},
-        SessionCase{"Nothing", {}, KeySourceKind::none},
-        SessionCase{"ForcedEvdev", {"QUIBLO_KEY_SOURCE=evdev", "DISPLAY=:0"}, KeySourceKind::evdev},
-        SessionCase{"ForcedNone", {"QUIBLO_KEY_SOURCE=none", "DISPLAY=:0"}, KeySourceKind::none},
-        SessionCase{"ForcedX11", {"QUIBLO_KEY_SOURCE=x11", "WAYLAND_DISPLAY=w"}, KeySourceKind::x11}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(KeySourceFactory, NullSourceNeverStarts) {
-    QProcessEnvironment environment;
-    environment.insert("QUIBLO_KEY_SOURCE", "none");
-    const auto source = KeySourceFactory::create(environment);
-    EXPECT_FALSE(source->start());
-    EXPECT_FALSE(source->isRunning());
 }
 
 } // namespace

@@ -128,26 +128,3 @@ TEST(Permissions, PrivacyPaneForUnknownAnchorsIsAbsent) {
 }
 
 } // namespace
-
-TEST(Permissions, TypingIsNeverAllowedInAWaylandSession) {
-    struct Case {
-        QStringList environment;
-        bool wayland;
-    };
-    const QList<Case> cases{
-        {{"XDG_SESSION_TYPE=x11", "DISPLAY=:0"}, false},
-        {{"XDG_SESSION_TYPE=wayland", "DISPLAY=:0", "WAYLAND_DISPLAY=wayland-0"}, true},
-        {{"XDG_SESSION_TYPE=Wayland"}, true},
-        // The session type wins over a Wayland socket left in the environment.
-        {{"XDG_SESSION_TYPE=x11", "DISPLAY=:0", "WAYLAND_DISPLAY=wayland-0"}, false},
-        {{"WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0"}, true},
-        {{"DISPLAY=:0"}, false},
-    };
-    for (const Case& c : cases) {
-        QProcessEnvironment environment;
-        for (const QString& pair : c.environment)
-            environment.insert(pair.section('=', 0, 0), pair.section('=', 1));
-        EXPECT_EQ(Permissions::waylandSession(environment), c.wayland)
-            << c.environment.join(' ').toStdString();
-    }
-}

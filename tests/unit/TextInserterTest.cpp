@@ -123,7 +123,7 @@ TEST_F(Insert, RefusingSinkOrNoWayToTypeFails) {
     // The keymap is still put back.
     EXPECT_EQ(refusing.finishes, 1);
 
-    windows.canType = false;
+    windows.typing = false;
     EXPECT_EQ(inserter.insert("hello", target).outcome, O::failed);
 }
 

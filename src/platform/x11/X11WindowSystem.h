@@ -13,6 +13,7 @@ public:
     // Absent when no display can be opened.
     static std::unique_ptr<X11WindowSystem> open();
 
+    bool canType() override { return hasXTest_; }
     std::optional<ActiveWindow> activeWindow() override;
     bool secureInputActive() override;
     bool modifiersHeld() override;

@@ -30,21 +30,21 @@
 #include "AccentColors.h"
 #include "AppVariant.h"
 #include "AppWindows.h"
-#include "MenuBar.h"
 #include "Appearance.h"
-#include "AudioRecorder.h"
+#include "AudioCapture.h"
 #include "Clock.h"
 #include "GeneralSettings.h"
 #include "HotkeyMonitor.h"
 #include "InstallCount.h"
 #include "InstallTreeUpdater.h"
 #include "KeyModel.h"
-#include "KeychainStore.h"
 #include "LoginItem.h"
+#include "MenuBar.h"
 #include "NetworkThread.h"
 #include "OpenAI.h"
 #include "OpenAIClient.h"
 #include "Permissions.h"
+#include "PlatformLoader.h"
 #include "Preferences.h"
 #include "Review.h"
 #include "SKColors.h"
@@ -58,9 +58,11 @@
 #include "VoiceSettings.h"
 #include "VoiceSettingsSync.h"
 #include "Website.h"
+#include "WindowSystem.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDBusConnection>
 #include <QDesktopServices>
 #include <QNetworkAccessManager>
 #include <QProcess>
@@ -105,8 +107,10 @@ public slots:
 // Everything the window needs, built as the app's start-up code builds it.
 struct Host {
     explicit Host(const QStringList& arguments)
-        : preferences(Preferences::defaultPath(), arguments), keychain(KeychainStore::application()),
-          keyModel(keychain),
+        : preferences(Preferences::defaultPath(), arguments),
+          platform(PlatformLoader::load(QProcessEnvironment::systemEnvironment(), preferences,
+                                        QDBusConnection::sessionBus())),
+          keyModel(*platform.secrets),
           openAI(http, network, OpenAI::apiBase(preferences, QProcessEnvironment::systemEnvironment()),
                  Clock::system()),
           website(Website::base(QProcessEnvironment::systemEnvironment())),
@@ -132,7 +136,7 @@ struct Host {
                   [this](const VoiceSettings& settings) { hotkeys.apply(settings); },
                   [this] { return hotkeys.start(); },
                   [this] { return hotkeys.start(); },
-                  &AudioRecorder::microphones,
+                  microphones,
                   LoginItem::forThisProcess(),
                   [](Appearance appearance) {
                       SKColors::shared().setDark(appearance == Appearance::dark);
@@ -150,7 +154,8 @@ struct Host {
                                    Appearance::dark);
         for (const char* scheme : {"http", "https"})
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &links, "open");
-        permissions.microphoneProbe = GeneralSettings::sourceProbe(&AudioRecorder::microphones);
+        permissions.microphoneProbe = GeneralSettings::sourceProbe(microphones);
+        permissions.accessibilityTrusted = [this] { return platform.windows->canType(); };
         hotkeys.apply(VoiceSettings::read(preferences));
         hotkeys.onCommand = [this](const ShortcutCommand& command) {
             if (command.kind == ShortcutCommand::Kind::start) lastAction = command.action;
@@ -178,7 +183,8 @@ struct Host {
     }
 
     Preferences preferences;
-    KeychainStore keychain;
+    PlatformServices platform;
+    std::function<QList<Microphone>()> microphones{[this] { return platform.microphone->microphones(); }};
     KeyModel keyModel;
     QNetworkAccessManager http;
     NetworkThread network;
@@ -196,7 +202,7 @@ struct Host {
     bool keepRunning = false;
     LinkPrinter links;
     Permissions permissions;
-    HotkeyMonitor hotkeys;
+    HotkeyMonitor hotkeys{std::move(platform.keys)};
     VoiceAction lastAction = VoiceAction::dictate;
     SettingsSync sync{preferences, Clock::system()};
     QQmlEngine engine;

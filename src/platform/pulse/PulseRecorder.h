@@ -1,12 +1,10 @@
 #pragma once
 
+#include "AudioCapture.h"
+#include "AudioRecorder.h"
 #include "Microphone.h"
-#include "OpenAIProblem.h"
 
-#include <QByteArray>
 #include <QList>
-#include <QObject>
-#include <QString>
 
 #include <chrono>
 #include <functional>
@@ -17,32 +15,27 @@
 // Records one microphone through the sound server's Pulse protocol (PulseAudio, or PipeWire's Pulse
 // service) as 16-bit mono PCM at 24 kHz, the server doing any conversion, and hands it out in chunks
 // of exactly 100 ms; the last chunk of a recording may be shorter. One recorder per dictation.
-// `start` and `stop` are virtual so that tests can stand in for the microphone.
-class AudioRecorder : public QObject {
+class PulseRecorder : public AudioRecorder {
     Q_OBJECT
 
 public:
     // The longest the sound server may take to answer before `start` or `microphones` gives up.
     static constexpr std::chrono::milliseconds serverTimeout{1000};
 
-    explicit AudioRecorder(QObject* parent = nullptr);
+    explicit PulseRecorder(QObject* parent = nullptr);
     // Ends a running recording without handing out its unfinished chunk.
-    ~AudioRecorder() override;
-
-    // Called on the recorder's own audio thread, in recording order; the owner moves each chunk to
-    // its thread. Set before `start`.
-    std::function<void(const QByteArray&)> onChunk;
+    ~PulseRecorder() override;
 
     // Records the source whose Pulse name is `microphoneId`, or the server's default source when the
     // id is empty or names no present source. Absent when recording has begun; otherwise the problem
     // (detail "no microphone" when the server has no usable source, else the server's error text).
-    [[nodiscard]] virtual std::optional<OpenAIProblem> start(const QString& microphoneId);
+    [[nodiscard]] std::optional<OpenAIProblem> start(const QString& microphoneId) override;
 
     // Waits until the audio the server captured up to this moment has arrived (never longer than the
     // source's latency and fragment plus a margin, at most 2.5 s), then hands out what is left as one
     // shorter chunk. Once it returns, `onChunk` is not called again; the connection to the server is
     // closed in the background until destruction.
-    virtual void stop();
+    void stop() override;
 
     // The server's input sources in its order, without the monitors of outputs; empty when the server
     // cannot be reached.
@@ -55,4 +48,11 @@ private:
 
     std::unique_ptr<Session> m_session;
     std::thread m_thread;
+};
+
+// PulseAudio, or PipeWire through its Pulse service.
+class PulseAudioCapture : public AudioCapture {
+public:
+    std::unique_ptr<AudioRecorder> recorder() override { return std::make_unique<PulseRecorder>(); }
+    QList<Microphone> microphones() override { return PulseRecorder::microphones(); }
 };

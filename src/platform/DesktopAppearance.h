@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <optional>
 
@@ -20,4 +21,19 @@ public:
 signals:
     // Either value changed. Delivered on the main thread.
     void changed();
+};
+
+// For sessions that publish no appearance: no preference, no animation setting.
+class NullDesktopAppearance : public DesktopAppearance {
+    Q_OBJECT
+public:
+    explicit NullDesktopAppearance(QString reason = {}, QObject* parent = nullptr)
+        : DesktopAppearance(parent), m_reason(std::move(reason)) {}
+
+    ColorScheme colorScheme() const override { return ColorScheme::noPreference; }
+    std::optional<bool> animationsEnabled() const override { return std::nullopt; }
+    const QString& reason() const { return m_reason; }
+
+private:
+    QString m_reason;
 };

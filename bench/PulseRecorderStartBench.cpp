@@ -1,4 +1,4 @@
-#include "AudioRecorder.h"
+#include "pulse/PulseRecorder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,7 +20,7 @@ using Clock = std::chrono::steady_clock;
 
 void startToFirstChunk(benchmark::State& state) {
     for (auto _ : state) {
-        AudioRecorder recorder;
+        PulseRecorder recorder;
         std::promise<Clock::time_point> first;
         bool seen = false;
         recorder.onChunk = [&](const QByteArray&) {

@@ -1,4 +1,4 @@
-#include "AudioRecorder.h"
+#include "PulseRecorder.h"
 
 #include "AudioChunker.h"
 #include "AudioFormat.h"
@@ -70,7 +70,7 @@ void forget(pa_operation* operation) {
 
 // Everything the audio thread owns. The caller's thread only creates it, flags `stopRequested`, wakes
 // the loop and, after joining the thread, frees it.
-struct AudioRecorder::Session {
+struct PulseRecorder::Session {
     enum class Outcome { pending, started, failed, abandoned };
 
     QByteArray requestedSource;
@@ -112,7 +112,7 @@ struct AudioRecorder::Session {
     void close();
 };
 
-void AudioRecorder::Session::run() {
+void PulseRecorder::Session::run() {
     pthread_setname_np(pthread_self(), "vazud-audio");
     context = newContext(loop);
     if (!context) {
@@ -134,7 +134,7 @@ void AudioRecorder::Session::run() {
     close();
 }
 
-void AudioRecorder::Session::settle(std::optional<OpenAIProblem> problem) {
+void PulseRecorder::Session::settle(std::optional<OpenAIProblem> problem) {
     if (settledSignalled) return;
     settledSignalled = true;
     auto expected = Outcome::pending;
@@ -147,7 +147,7 @@ void AudioRecorder::Session::settle(std::optional<OpenAIProblem> problem) {
     settled.set_value();
 }
 
-void AudioRecorder::Session::contextChanged() {
+void PulseRecorder::Session::contextChanged() {
     switch (pa_context_get_state(context)) {
     case PA_CONTEXT_READY:
         if (requestedSource.isEmpty()) {
@@ -176,7 +176,7 @@ void AudioRecorder::Session::contextChanged() {
     }
 }
 
-void AudioRecorder::Session::lookUpDefaultSource() {
+void PulseRecorder::Session::lookUpDefaultSource() {
     forget(pa_context_get_server_info(
         context,
         [](pa_context* context, const pa_server_info* server, void* self) {
@@ -201,7 +201,7 @@ void AudioRecorder::Session::lookUpDefaultSource() {
         this));
 }
 
-void AudioRecorder::Session::record(const char* sourceName) {
+void PulseRecorder::Session::record(const char* sourceName) {
     if (stream || settledSignalled) return;
     stream = pa_stream_new(context, "Dictation", &recordSpec, nullptr);
     if (!stream) {
@@ -222,7 +222,7 @@ void AudioRecorder::Session::record(const char* sourceName) {
         settle(serverProblem(pa_context_errno(context)));
 }
 
-void AudioRecorder::Session::streamChanged() {
+void PulseRecorder::Session::streamChanged() {
     switch (pa_stream_get_state(stream)) {
     case PA_STREAM_READY:
         settle(std::nullopt);
@@ -237,7 +237,7 @@ void AudioRecorder::Session::streamChanged() {
     }
 }
 
-void AudioRecorder::Session::read() {
+void PulseRecorder::Session::read() {
     const bool deliver = outcome.load() == Outcome::started;
     while (pa_stream_readable_size(stream) > 0) {
         const void* data = nullptr;
@@ -255,7 +255,7 @@ void AudioRecorder::Session::read() {
 // The source hands audio over in fragments, and a microphone's driver holds what it captured since its
 // last wake-up: at the stop the last syllable is often still on the server. Ask how far the capture
 // has got, then read until that point has arrived.
-void AudioRecorder::Session::drain() {
+void PulseRecorder::Session::drain() {
     dispatchArrived();
     if (!stream || pa_stream_get_state(stream) != PA_STREAM_READY) return;
 
@@ -303,7 +303,7 @@ void AudioRecorder::Session::drain() {
 }
 
 // Hands on what has already reached this process, without waiting for more.
-void AudioRecorder::Session::dispatchArrived() {
+void PulseRecorder::Session::dispatchArrived() {
     for (int i = 0; i < 8; ++i) {
         if (pa_mainloop_iterate(loop, 0, nullptr) <= 0) return;
     }
@@ -311,7 +311,7 @@ void AudioRecorder::Session::dispatchArrived() {
 
 // One round of the loop, waiting no later than the deadline. False once the deadline has passed or
 // the loop failed.
-bool AudioRecorder::Session::iterateUntil(std::chrono::steady_clock::time_point deadline) {
+bool PulseRecorder::Session::iterateUntil(std::chrono::steady_clock::time_point deadline) {
     const auto left =
         std::chrono::duration_cast<std::chrono::microseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) return false;
@@ -319,7 +319,7 @@ bool AudioRecorder::Session::iterateUntil(std::chrono::steady_clock::time_point 
            pa_mainloop_dispatch(loop) >= 0;
 }
 
-void AudioRecorder::Session::close() {
+void PulseRecorder::Session::close() {
     if (stream) {
         pa_stream_set_read_callback(stream, nullptr, nullptr);
         pa_stream_set_state_callback(stream, nullptr, nullptr);
@@ -331,13 +331,13 @@ void AudioRecorder::Session::close() {
     context = nullptr;
 }
 
-AudioRecorder::AudioRecorder(QObject* parent) : QObject(parent) {}
+PulseRecorder::PulseRecorder(QObject* parent) : AudioRecorder(parent) {}
 
-AudioRecorder::~AudioRecorder() {
+PulseRecorder::~PulseRecorder() {
     shutdown();
 }
 
-std::optional<OpenAIProblem> AudioRecorder::start(const QString& microphoneId) {
+std::optional<OpenAIProblem> PulseRecorder::start(const QString& microphoneId) {
     shutdown();
     auto session = std::make_unique<Session>();
     session->loop = pa_mainloop_new();
@@ -362,7 +362,7 @@ std::optional<OpenAIProblem> AudioRecorder::start(const QString& microphoneId) {
     return problem;
 }
 
-void AudioRecorder::stop() {
+void PulseRecorder::stop() {
     if (!m_session || !m_thread.joinable() || m_session->stopRequested.load()) return;
     auto flushed = m_session->flushed.get_future();
     m_session->flushOnStop.store(true);
@@ -372,7 +372,7 @@ void AudioRecorder::stop() {
     flushed.wait();
 }
 
-void AudioRecorder::shutdown() {
+void PulseRecorder::shutdown() {
     if (!m_session) return;
     if (m_thread.joinable()) {
         // After `stop` the flush is done or under way; otherwise the unfinished chunk is dropped.
@@ -384,7 +384,7 @@ void AudioRecorder::shutdown() {
     m_session.reset();
 }
 
-QList<Microphone> AudioRecorder::microphones() {
+QList<Microphone> PulseRecorder::microphones() {
     struct Query {
         QList<Microphone> found;
         bool done = false;

@@ -1,4 +1,4 @@
-#include "AudioRecorder.h"
+#include "pulse/PulseRecorder.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -86,7 +86,7 @@ private:
 // main thread.
 class Capture {
 public:
-    explicit Capture(AudioRecorder& recorder) {
+    explicit Capture(PulseRecorder& recorder) {
         recorder.onChunk = [this](const QByteArray& chunk) {
             if (QThread::currentThread() == qApp->thread()) calledOnMainThread = true;
             ++calls;
@@ -150,7 +150,7 @@ protected:
 };
 
 TEST_F(AudioRecorderTest, RecordsTheVirtualMicrophoneInWholeChunksAtTheRightRate) {
-    AudioRecorder recorder;
+    PulseRecorder recorder;
     Capture capture(recorder);
 
     QElapsedTimer clock;
@@ -183,7 +183,7 @@ TEST_F(AudioRecorderTest, RecordsTheVirtualMicrophoneInWholeChunksAtTheRightRate
 }
 
 TEST_F(PulseTest, ListsInputSourcesWithTheirDescriptionsButNoMonitors) {
-    const auto microphones = AudioRecorder::microphones();
+    const auto microphones = PulseRecorder::microphones();
 
     EXPECT_TRUE(microphones.contains(Microphone{"vmic", "Virtual-Microphone"}));
     for (const auto& microphone : microphones) {
@@ -195,7 +195,7 @@ TEST_F(PulseTest, ListsInputSourcesWithTheirDescriptionsButNoMonitors) {
 TEST_F(AudioRecorderTest, AnEmptyOrUnknownIdRecordsTheDefaultSource) {
     for (const QString id : {"", "alsa_input.unplugged-usb-microphone"}) {
         SCOPED_TRACE(id.toStdString());
-        AudioRecorder recorder;
+        PulseRecorder recorder;
         Capture capture(recorder);
 
         ASSERT_EQ(recorder.start(id), std::nullopt);
@@ -211,7 +211,7 @@ TEST_F(AudioRecorderTest, AnEmptyOrUnknownIdRecordsTheDefaultSource) {
 
 TEST_F(PulseTest, ADefaultThatIsAnOutputMonitorMeansNoMicrophone) {
     pactl({"set-default-source", "vsink.monitor"});
-    AudioRecorder recorder;
+    PulseRecorder recorder;
     const auto problem = recorder.start("");
     const auto unknown = recorder.start("no-such-source");
     pactl({"set-default-source", "vmic"});
@@ -244,9 +244,9 @@ private:
 };
 
 TEST_F(ExtraSourceTest, RecordsTheChosenSourceAndListsIt) {
-    EXPECT_TRUE(AudioRecorder::microphones().contains(Microphone{"vazud_test_mic", "Test-Microphone"}));
+    EXPECT_TRUE(PulseRecorder::microphones().contains(Microphone{"vazud_test_mic", "Test-Microphone"}));
 
-    AudioRecorder recorder;
+    PulseRecorder recorder;
     Capture capture(recorder);
     ASSERT_EQ(recorder.start("vazud_test_mic"), std::nullopt);
     EXPECT_EQ(recordedSource(), "vazud_test_mic");
@@ -261,7 +261,7 @@ TEST_F(ExtraSourceTest, RecordsTheChosenSourceAndListsIt) {
 TEST_F(ExtraSourceTest, ASourceThatGoesAwayEndsTheRecordingCleanly) {
     for (const bool killStream : {false, true}) {
         SCOPED_TRACE(killStream ? "stream killed" : "source unloaded");
-        AudioRecorder recorder;
+        PulseRecorder recorder;
         Capture capture(recorder);
         ASSERT_EQ(recorder.start(killStream ? "vmic" : "vazud_test_mic"), std::nullopt);
         QTest::qWait(300);
@@ -320,7 +320,7 @@ TEST_F(HeldBackSourceTest, TheRecordingReachesTheMomentOfTheStop) {
     // Where the stop falls between two hand-overs is chance: a few recordings make a late one certain.
     for (int run = 0; run < 4; ++run) {
         SCOPED_TRACE(run);
-        AudioRecorder recorder;
+        PulseRecorder recorder;
         std::atomic<Clock::rep> firstChunkAt = 0;
         std::atomic<qint64> bytes = 0;
         recorder.onChunk = [&](const QByteArray& chunk) {
@@ -382,7 +382,7 @@ TEST(AudioRecorderWithoutServer, FailsCleanlyAndQuickly) {
                           Case{"silent server", "unix:" + dir.filePath("silent").toUtf8(), "Timeout"}}) {
         SCOPED_TRACE(c.name);
         ServerOverride server(c.address);
-        AudioRecorder recorder;
+        PulseRecorder recorder;
         bool called = false;
         recorder.onChunk = [&called](const QByteArray&) { called = true; };
 
@@ -397,7 +397,7 @@ TEST(AudioRecorderWithoutServer, FailsCleanlyAndQuickly) {
         EXPECT_FALSE(called);
 
         clock.restart();
-        EXPECT_TRUE(AudioRecorder::microphones().isEmpty());
+        EXPECT_TRUE(PulseRecorder::microphones().isEmpty());
         EXPECT_LT(clock.elapsed(), hangLimitMs);
     }
 }
