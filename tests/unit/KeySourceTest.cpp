@@ -167,6 +167,26 @@ TEST(EvdevKeySource, AModifierStaysDownWhileAnyKeyboardHoldsIt) {
                                                   flagsReport(VirtualKey::rightCommand, 0, 4)}));
 }
 
+// A keyboard opened (at start, plugged in, or newly readable) while the user holds keys: a held
+// Shift still makes Shift+Right Alt, but a held trigger does not start anything until pressed anew.
+TEST(EvdevKeySource, KeysHeldWhenTheDeviceOpensCountWithoutBeingReported) {
+    EvdevKeySource source("/nonexistent");
+    KeyReportRecorder recorder(source);
+    source.deviceOpened(1, {KEY_LEFTSHIFT, KEY_RIGHTALT, KEY_A}, 1.0);
+    EXPECT_TRUE(recorder.take().isEmpty());
+
+    replay(source, 1,
+           {ev(2, 0, EV_KEY, KEY_RIGHTALT, 0), ev(3, 0, EV_KEY, KEY_RIGHTALT, 1), ev(4, 0, EV_KEY, KEY_A, 0),
+            ev(5, 0, EV_KEY, KEY_ESC, 1), ev(5, 100000, EV_KEY, KEY_ESC, 0),
+            ev(6, 0, EV_KEY, KEY_LEFTSHIFT, 0)});
+    EXPECT_EQ(recorder.take(), (QList<KeyReport>{
+                                   flagsReport(VirtualKey::rightOption, shiftL, 2.0),
+                                   flagsReport(VirtualKey::rightOption, shiftL | optionR, 3.0),
+                                   keyDownReport(VirtualKey::escape, false, 5.0),
+                                   flagsReport(56, optionR, 6.0),
+                               }));
+}
+
 TEST(EvdevKeySource, UnpluggedKeyboardReleasesWhatItHeld) {
     EvdevKeySource source("/nonexistent");
     KeyReportRecorder recorder(source);

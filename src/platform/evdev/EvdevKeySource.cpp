@@ -115,6 +115,12 @@ bool EvdevKeySource::open(const QString& path) {
     libevdev_set_clock_id(device->evdev, CLOCK_MONOTONIC);
 
     const int id = m_nextId++;
+    QList<int> held;
+    for (int code = 0; code <= KEY_MAX; ++code) {
+        if (libevdev_get_event_value(device->evdev, EV_KEY, static_cast<unsigned>(code)) == 1)
+            held.append(code);
+    }
+    deviceOpened(id, held, monotonicSeconds());
     device->notifier = new QSocketNotifier(fd, QSocketNotifier::Read);
     connect(device->notifier, &QSocketNotifier::activated, this, [this, id] { readDevice(id); });
     m_devices.emplace(id, std::move(device));
@@ -170,6 +176,12 @@ void EvdevKeySource::process(int device, const input_event& event) {
     const double time =
         static_cast<double>(event.input_event_sec) + static_cast<double>(event.input_event_usec) / 1e6;
     if (auto r = m_state.handle(device, event.code, transition, time)) report(*r);
+}
+
+void EvdevKeySource::deviceOpened(int device, const QList<int>& heldCodes, double time) {
+    for (int code : heldCodes) {
+        if (KeyboardState::isModifier(code)) m_state.handle(device, code, KeyTransition::press, time);
+    }
 }
 
 void EvdevKeySource::deviceGone(int device, double time) {

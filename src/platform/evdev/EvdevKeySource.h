@@ -33,6 +33,10 @@ public:
     void process(int device, const input_event& event);
     // The device is gone: whatever it held is released.
     void deviceGone(int device, double time);
+    // A device was opened while these keys were already down (its state when opened). Modifiers count
+    // as held from now on, so a shortcut with Shift works and their release is seen, but nothing is
+    // reported: a key held before we listened must not start a dictation.
+    void deviceOpened(int device, const QList<int>& heldCodes, double time);
 
 private:
     struct Device;
