@@ -103,6 +103,12 @@ std::unique_ptr<QQuickView> CapsuleController::makeView() {
 }
 
 void CapsuleController::show() {
+    // A Wayland client cannot place a window or keep it from taking the focus; the compositor would
+    // focus the capsule and the text would no longer go where the user was. Without XWayland, only a
+    // card is shown: by then nothing is typed any more.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
+        model_.phase() != CapsuleModel::Phase::error)
+        return;
     if (!panel_) {
         panel_ = makeView();
         fade_ = new QPropertyAnimation(this);
