@@ -1,6 +1,7 @@
 #include "ApplicationService.h"
 #include "DictationApp.h"
 #include "Eventually.h"
+#include "ExternalKeyboard.h"
 #include "KeychainStore.h"
 #include "TypingTarget.h"
 #include "x11/X11WindowSystem.h"
@@ -146,8 +147,8 @@ TEST_F(Actions, TheBusTakesTheFourActionsByNameWithoutParameters) {
 }
 
 // Bound to a compositor's press and release, --dictate and --finish type the final pass into the
-// window focused at the press; --cancel ends the next one without typing, and a --finish after it
-// finds nothing to finish.
+// window focused at the press; --cancel or Esc end the next ones without typing, and a --finish after
+// them finds nothing to finish.
 TEST_F(Actions, SwitchesDictateFinishAndCancelInTheRunningCopy) {
     DictationApp app(options());
     ASSERT_TRUE(app.start());
@@ -170,8 +171,14 @@ TEST_F(Actions, SwitchesDictateFinishAndCancelInTheRunningCopy) {
     ASSERT_EQ(command({QStringLiteral("--cancel")}).code, 0);
     EXPECT_TRUE(app.waitForCapsuleGone());
     ASSERT_EVENTUALLY_WITHIN(app.server().sockets()[1].ended, 15000);
+    // Where the app reads the keyboard, Esc ends one the command line started, as it ends its own.
+    ASSERT_EQ(command({QStringLiteral("--dictate")}).code, 0);
+    ASSERT_EVENTUALLY_WITHIN(appends(app.server(), 2) >= 2, 20000);
+    ASSERT_TRUE(DictationApp::tap(ExternalKeyboard::escape));
+    EXPECT_TRUE(app.waitForCapsuleGone());
+    ASSERT_EVENTUALLY_WITHIN(app.server().sockets()[2].ended, 15000);
     ASSERT_EQ(command({QStringLiteral("--finish")}).code, 0);
-    EXPECT_EQ(transcriptionRequests(app.server()), 1) << "the cancelled dictation was finished";
+    EXPECT_EQ(transcriptionRequests(app.server()), 1) << "a cancelled dictation was finished";
     EXPECT_EQ(target->text(), QString());
     EXPECT_TRUE(app.running());
 }
