@@ -21,11 +21,6 @@ constexpr Switch switches[] = {
     {QLatin1StringView("--version"), CommandLine::Kind::version, {}},
 };
 
-// As the preferences read launch arguments: "-key value", the key starting with a letter.
-bool isOptionName(const QString& argument) {
-    return argument.size() > 1 && argument[0] == u'-' && argument[1].isLetter();
-}
-
 CommandLine wrong(const QString& problem) {
     CommandLine command;
     command.kind = CommandLine::Kind::wrong;
@@ -43,11 +38,8 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     bool version = false;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
-        if (isOptionName(argument)) {
-            // Its value, whatever it looks like, is not a switch.
-            if (i + 1 < arguments.size() && !isOptionName(arguments[i + 1])) ++i;
-            continue;
-        }
+        // A launch argument's value never starts with two dashes; a Qt option that takes none may come
+        // right before a switch.
         if (!argument.startsWith(QLatin1String("--"))) continue;
         const Switch* found = nullptr;
         for (const Switch& known : switches)

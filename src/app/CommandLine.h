@@ -7,8 +7,8 @@
 
 #include <optional>
 
-// What a launch asks for. Switches start with two dashes; a launch argument ("-key value", read by the
-// preferences) and Qt's own options pass through untouched.
+// What a launch asks for. Switches start with two dashes; launch arguments ("-key value", read by the
+// preferences) and Qt's own one-dash options pass through untouched.
 struct CommandLine {
     enum class Kind { run, help, version, action, wrong };
 

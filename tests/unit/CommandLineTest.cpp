@@ -21,8 +21,8 @@ TEST(CommandLine, SwitchesAreToldApartFromLaunchArguments) {
         {{"-voiceAPIBase", "http://127.0.0.1:9/", "--finish"}, Kind::action, Action::finish},
         {{"--cancel", "-quibloOffline", "YES"}, Kind::action, Action::cancel},
         {{"--dictate", "--dictate"}, Kind::action, Action::startDictating},
-        // A launch argument's value is never a switch, as the preferences read it.
-        {{"-voiceAPIBase", "--finish"}, Kind::run, {}},
+        // A one-dash Qt option without a value does not swallow the switch after it.
+        {{"-reverse", "--finish"}, Kind::action, Action::finish},
         {{"--finish", "--help"}, Kind::help, {}},
         {{"--version"}, Kind::version, {}},
         {{"--dictate", "--finish"}, Kind::wrong, {}},
