@@ -70,6 +70,14 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     return command;
 }
 
+QStringList CommandLine::withoutSwitches(QStringList arguments) {
+    if (arguments.isEmpty()) return arguments;
+    const QString program = arguments.takeFirst();
+    arguments.removeIf([](const QString& argument) { return argument.startsWith(QLatin1String("--")); });
+    arguments.prepend(program);
+    return arguments;
+}
+
 QString CommandLine::help() {
     return localized("CommandLine_Help",
                      "Usage: quiblo-vazud [--dictate | --translate | --finish | --cancel]\n"

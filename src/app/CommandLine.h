@@ -19,5 +19,8 @@ struct CommandLine {
     QString problem;
 
     static CommandLine parse(const QStringList& arguments);
+    // The arguments without the switches: what the app hands on, for one to a relaunch after an update,
+    // which must not start a dictation of its own.
+    static QStringList withoutSwitches(QStringList arguments);
     static QString help();
 };

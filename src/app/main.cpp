@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
         handleTermination(onTerminationSignal);
     }
 
-    AppDelegate delegate(QApplication::arguments());
+    AppDelegate delegate(CommandLine::withoutSwitches(QApplication::arguments()));
     service.setOnActivate([&delegate](const QByteArray& token) { delegate.activate(token); });
     // Actions wait for the start-up to finish, the one this launch was given first, as a copy started by
     // the bus for an action would run it.

@@ -40,4 +40,11 @@ TEST(CommandLine, SwitchesAreToldApartFromLaunchArguments) {
     EXPECT_TRUE(CommandLine::parse({"quiblo-vazud", "--dictation"}).problem.contains("--dictation"));
 }
 
+// The app hands its arguments to a relaunch after an update: the action was this launch's alone.
+TEST(CommandLine, TheAppKeepsItsLaunchArgumentsButNotTheSwitch) {
+    EXPECT_EQ(CommandLine::withoutSwitches({"/usr/bin/quiblo-vazud", "--dictate", "-quibloOffline", "YES"}),
+              (QStringList{"/usr/bin/quiblo-vazud", "-quibloOffline", "YES"}));
+    EXPECT_EQ(CommandLine::withoutSwitches({"--odd/program"}), QStringList{"--odd/program"});
+}
+
 } // namespace
