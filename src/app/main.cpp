@@ -44,8 +44,8 @@ void tell(FILE* stream, const QString& text) {
 }
 
 QString unreachable() {
-    return localized("CommandLine_NoAnswer", "Quiblo Vazud did not answer on the session bus.",
-                     "Command line: the running app could not be reached to hand it an action");
+    return localized("CommandLine_NotHandedOver", "Could not hand the action to the running Quiblo Vazud.",
+                     "Command line: the running app could not be reached, or refused the action");
 }
 
 } // namespace
