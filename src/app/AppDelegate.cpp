@@ -237,6 +237,22 @@ void AppDelegate::activate(const QByteArray& activationToken) {
     settingsWindow->show(std::nullopt, activationToken);
 }
 
+void AppDelegate::perform(ApplicationService::Action action) {
+    using Action = ApplicationService::Action;
+    if (action == Action::finish) {
+        dictation->finish();
+    } else if (action == Action::cancel) {
+        dictation->cancel(0.1);
+    } else if (!dictation->running()) {
+        // Taken like a press: the window focused now is the target, and Esc or the shortcut end it like
+        // one the keyboard started. A binding that repeats while held finds it running and does nothing.
+        const VoiceAction voice =
+            action == Action::startDictating ? VoiceAction::dictate : VoiceAction::translate;
+        hotkeys->tracker().active = voice;
+        dictation->start(voice);
+    }
+}
+
 void AppDelegate::applyAppearance() {
     SKColors::shared().setDark(appearance->dark());
     SKColors::shared().setReduceMotion(appearance->reduceMotion());

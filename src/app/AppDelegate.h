@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ApplicationService.h"
 #include "MenuBar.h"
 #include "PlatformLoader.h"
 
@@ -41,6 +42,8 @@ public:
     void launch();
     // The app was started again: its settings window comes forward on the section it shows.
     void activate(const QByteArray& activationToken);
+    // An action from the session bus or the command line, as the shortcut would do it.
+    void perform(ApplicationService::Action action);
 
 private:
     void applyAppearance();

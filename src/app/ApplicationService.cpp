@@ -13,6 +13,22 @@ const QString interfaceName = QStringLiteral("org.freedesktop.Application");
 const QString activationTokenKey = QStringLiteral("activation-token");
 const QString startupIdKey = QStringLiteral("desktop-startup-id");
 
+struct NamedAction {
+    ApplicationService::Action action;
+    QLatin1StringView name;
+};
+constexpr NamedAction actionNames[] = {
+    {ApplicationService::Action::startDictating, QLatin1StringView("start-dictating")},
+    {ApplicationService::Action::startTranslating, QLatin1StringView("start-translating")},
+    {ApplicationService::Action::finish, QLatin1StringView("finish")},
+    {ApplicationService::Action::cancel, QLatin1StringView("cancel")},
+};
+
+bool noOwner(const QDBusError& error) {
+    return error.type() == QDBusError::ServiceUnknown ||
+           error.name() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner");
+}
+
 // Activation tokens and startup ids are short printable ASCII; anything else is not one, and must not
 // reach the environment or the window system.
 bool isToken(const QByteArray& token) {
@@ -42,6 +58,18 @@ QString ApplicationService::objectPath(const QString& id) {
     return u'/' + QString(id).replace(u'.', u'/').replace(u'-', u'_');
 }
 
+std::optional<ApplicationService::Action> ApplicationService::actionNamed(const QString& name) {
+    for (const NamedAction& named : actionNames)
+        if (name == named.name) return named.action;
+    return std::nullopt;
+}
+
+QString ApplicationService::nameOf(Action action) {
+    for (const NamedAction& named : actionNames)
+        if (named.action == action) return named.name;
+    return {};
+}
+
 ApplicationService::ApplicationService(QDBusConnection bus, QString name, QObject* parent)
     : QObject(parent), m_bus(std::move(bus)), m_name(std::move(name)) {}
 
@@ -51,7 +79,7 @@ ApplicationService::~ApplicationService() {
 }
 
 ApplicationService::Start ApplicationService::start(const QProcessEnvironment& environment,
-                                                    int timeoutMilliseconds) {
+                                                    int timeoutMilliseconds, std::optional<Action> action) {
     if (!m_bus.isConnected() || !m_bus.interface()) return Start::withoutBus;
     // The owner of a name that quits hands it to nobody: try again once if it went in between.
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -73,16 +101,28 @@ ApplicationService::Start ApplicationService::start(const QProcessEnvironment& e
         }
 
         QDBusMessage call = QDBusMessage::createMethodCall(m_name, objectPath(m_name), interfaceName,
-                                                           QStringLiteral("Activate"));
+                                                           action ? QStringLiteral("ActivateAction")
+                                                                  : QStringLiteral("Activate"));
+        if (action) call << nameOf(*action) << QVariantList();
         call << platformData(environment);
         const QDBusMessage reply = m_bus.call(call, QDBus::Block, timeoutMilliseconds);
         if (reply.type() == QDBusMessage::ReplyMessage) return Start::handedOver;
-        const QDBusError error(reply);
-        if (error.type() != QDBusError::ServiceUnknown &&
-            error.name() != QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner"))
-            return Start::ownerUnresponsive;
+        if (!noOwner(QDBusError(reply))) return Start::ownerUnresponsive;
     }
     return Start::ownerUnresponsive;
+}
+
+ApplicationService::Sent ApplicationService::send(QDBusConnection bus, Action action, int timeoutMilliseconds,
+                                                  const QString& name) {
+    if (!bus.isConnected()) return Sent::failed;
+    QDBusMessage call = QDBusMessage::createMethodCall(name, objectPath(name), interfaceName,
+                                                       QStringLiteral("ActivateAction"));
+    call << nameOf(action) << QVariantList() << QVariantMap();
+    // The desktop entry makes the name activatable: a finish must not start the app to finish nothing.
+    call.setAutoStartService(false);
+    const QDBusMessage reply = bus.call(call, QDBus::Block, timeoutMilliseconds);
+    if (reply.type() == QDBusMessage::ReplyMessage) return Sent::delivered;
+    return noOwner(QDBusError(reply)) ? Sent::noCopy : Sent::failed;
 }
 
 void ApplicationService::setOnActivate(std::function<void(const QByteArray&)> handler) {
@@ -120,9 +160,29 @@ void ApplicationService::Open(const QStringList& uris, const QVariantMap& platfo
     activate(activationToken(platform_data));
 }
 
-void ApplicationService::ActivateAction(const QString&, const QVariantList&, const QVariantMap&) {
+void ApplicationService::setOnAction(std::function<void(Action)> handler) {
+    m_onAction = std::move(handler);
+    while (m_onAction && !m_pendingActions.isEmpty())
+        m_onAction(m_pendingActions.takeFirst());
+}
+
+void ApplicationService::ActivateAction(const QString& action_name, const QVariantList& parameter,
+                                        const QVariantMap&) {
+    const std::optional<Action> action = actionNamed(action_name);
     // The name is not repeated back: it is the caller's text, of any length.
-    sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("No such action."));
+    if (!action) {
+        sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("No such action."));
+        return;
+    }
+    if (!parameter.isEmpty()) {
+        sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("This action takes no parameter."));
+        return;
+    }
+    // No window comes forward for an action: the activation token stays unused.
+    if (m_onAction)
+        m_onAction(*action);
+    else
+        m_pendingActions.append(*action);
 }
 
 void ApplicationService::activate(const QByteArray& token) {

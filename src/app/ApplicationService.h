@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDBusConnection>
 #include <QDBusContext>
+#include <QList>
 #include <QObject>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -24,6 +25,11 @@ public:
     static QString id();
     static QString objectPath(const QString& id);
 
+    // What a compositor's shortcut or the command line can ask of the running copy.
+    enum class Action { startDictating, startTranslating, finish, cancel };
+    static std::optional<Action> actionNamed(const QString& name);
+    static QString nameOf(Action action);
+
     enum class Start {
         // This process owns the name and answers calls.
         owner,
@@ -38,12 +44,29 @@ public:
     explicit ApplicationService(QDBusConnection bus, QString name = id(), QObject* parent = nullptr);
     ~ApplicationService() override;
 
-    // Owns the name or, when another process has it, activates that one with the launch's tokens.
-    Start start(const QProcessEnvironment& environment, int timeoutMilliseconds = 10000);
+    // Owns the name or, when another process has it, activates that one with the launch's tokens (or,
+    // given an action, asks it for that action instead).
+    Start start(const QProcessEnvironment& environment, int timeoutMilliseconds = 10000,
+                std::optional<Action> action = std::nullopt);
+
+    enum class Sent {
+        delivered,
+        // No copy runs, and none was started for the call.
+        noCopy,
+        // The running copy refused the call or did not answer in time.
+        failed,
+    };
+    // Asks the running copy for an action without ever starting one.
+    static Sent send(QDBusConnection bus, Action action, int timeoutMilliseconds = 10000,
+                     const QString& name = id());
 
     // Called for each activation with the launcher's activation token (may be empty). Activations that
     // arrive before it is set are kept and delivered (once) when it is.
     void setOnActivate(std::function<void(const QByteArray& activationToken)> handler);
+
+    // Called for each action in the order they came; those that arrive before it is set are kept and
+    // delivered when it is.
+    void setOnAction(std::function<void(Action)> handler);
 
     // The token a launch hands on: XDG_ACTIVATION_TOKEN, DESKTOP_STARTUP_ID, as platform data.
     static QVariantMap platformData(const QProcessEnvironment& environment);
@@ -65,4 +88,6 @@ private:
     bool m_owner = false;
     std::function<void(const QByteArray&)> m_onActivate;
     std::optional<QByteArray> m_pendingToken;
+    std::function<void(Action)> m_onAction;
+    QList<Action> m_pendingActions;
 };

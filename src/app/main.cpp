@@ -1,6 +1,8 @@
 #include "AppDelegate.h"
 #include "AppVariant.h"
 #include "ApplicationService.h"
+#include "CommandLine.h"
+#include "Localized.h"
 #include "PlatformLoader.h"
 
 #include <QApplication>
@@ -13,7 +15,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <unistd.h>
@@ -38,14 +39,53 @@ void handleTermination(void (*handler)(int)) {
     sigaction(SIGINT, &action, nullptr);
 }
 
+void tell(FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    if (!text.endsWith(u'\n')) std::fputc('\n', stream);
+}
+
+QString unreachable() {
+    return localized("CommandLine_NotHandedOver", "Could not hand the action to the running Quiblo Vazud.",
+                     "Command line: the running app could not be reached, or refused the action");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    // Tells which build this is, without a display; the installer and the updater's tests read it.
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine command = CommandLine::parse(arguments);
+    switch (command.kind) {
+    case CommandLine::Kind::version:
+        // Tells which build this is, without a display; the installer and the updater's tests read it.
         std::printf("%s %s (%lld)\n", AppVariant::name().toUtf8().constData(),
                     AppVariant::version().toUtf8().constData(), static_cast<long long>(AppVariant::build()));
         return 0;
+    case CommandLine::Kind::help:
+        tell(stdout, CommandLine::help());
+        return 0;
+    case CommandLine::Kind::wrong:
+        tell(stderr, command.problem);
+        return 2;
+    case CommandLine::Kind::run:
+    case CommandLine::Kind::action:
+        break;
+    }
+
+    // Finishing or cancelling concerns a running copy only: without one there is nothing to finish,
+    // and no display or app is needed to say so.
+    using Action = ApplicationService::Action;
+    if (command.action == Action::finish || command.action == Action::cancel) {
+        QCoreApplication client(argc, argv);
+        switch (ApplicationService::send(QDBusConnection::sessionBus(), *command.action)) {
+        case ApplicationService::Sent::delivered:
+        case ApplicationService::Sent::noCopy:
+            return 0;
+        case ApplicationService::Sent::failed:
+            tell(stderr, unreachable());
+            return 1;
+        }
     }
 
     // The only Qt Quick surface is the small capsule. A GPU driver would stay resident for the rest of
@@ -63,14 +103,15 @@ int main(int argc, char** argv) {
     // A tray utility: closing the settings or About window never quits.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // One copy per session: a second launch (the app menu, autostart) opens the running one's settings
-    // and leaves before it builds anything that listens to keys or types. Without a session bus the app
-    // runs on its own.
+    // One copy per session: a second launch (the app menu, autostart) opens the running one's settings,
+    // or hands it the action it was given, and leaves before it builds anything that listens to keys or
+    // types. Without a session bus the app runs on its own.
     ApplicationService service(QDBusConnection::sessionBus());
-    switch (service.start(QProcessEnvironment::systemEnvironment())) {
+    switch (service.start(QProcessEnvironment::systemEnvironment(), 10000, command.action)) {
     case ApplicationService::Start::handedOver:
         return 0;
     case ApplicationService::Start::ownerUnresponsive:
+        if (command.action) tell(stderr, unreachable());
         return 1;
     case ApplicationService::Start::owner:
     case ApplicationService::Start::withoutBus:
@@ -93,8 +134,14 @@ int main(int argc, char** argv) {
         handleTermination(onTerminationSignal);
     }
 
-    AppDelegate delegate(QApplication::arguments());
+    AppDelegate delegate(CommandLine::withoutSwitches(QApplication::arguments()));
     service.setOnActivate([&delegate](const QByteArray& token) { delegate.activate(token); });
-    QTimer::singleShot(0, &delegate, &AppDelegate::launch);
+    // Actions wait for the start-up to finish, the one this launch was given first, as a copy started by
+    // the bus for an action would run it.
+    QTimer::singleShot(0, &delegate, [&delegate, &service, action = command.action] {
+        delegate.launch();
+        if (action) delegate.perform(*action);
+        service.setOnAction([&delegate](ApplicationService::Action next) { delegate.perform(next); });
+    });
     return app.exec();
 }
