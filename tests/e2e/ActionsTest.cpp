@@ -2,7 +2,7 @@
 #include "DictationApp.h"
 #include "Eventually.h"
 #include "ExternalKeyboard.h"
-#include "KeychainStore.h"
+#include "libsecret/KeychainStore.h"
 #include "TypingTarget.h"
 #include "x11/X11WindowSystem.h"
 
