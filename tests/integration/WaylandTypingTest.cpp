@@ -19,7 +19,8 @@
 
 namespace {
 
-const QString everyScript = QStringLiteral("Grüße — Ελληνικά 日本語 👍🏽 👨‍👩‍👧 and plain ASCII: {x} = 1 + 1;\tdone\n");
+const QString everyScript = QStringLiteral("Grüße — Ελληνικά 日本語 👍🏽 👨‍👩‍👧 and plain ASCII: {x} = 1 "
+                                           "+ 1;\tdone\n");
 
 QString contents(const QString& path) {
     QFile file(path);
@@ -35,9 +36,10 @@ public:
         m_process.setProcessEnvironment(sway.environment());
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.setStandardOutputFile(QProcess::nullDevice());
-        m_process.start("foot", {"--app-id", appId, "--title", appId, "sh", "-c",
-                                 QString("stty raw -echo icrnl; : > '%1'; : > '%2'; exec cat >> '%1'")
-                                     .arg(m_file, m_ready)});
+        m_process.start(
+            "foot",
+            {"--app-id", appId, "--title", appId, "sh", "-c",
+             QString("stty raw -echo icrnl; : > '%1'; : > '%2'; exec cat >> '%1'").arg(m_file, m_ready)});
     }
     ~Terminal() {
         m_process.kill();
@@ -82,9 +84,9 @@ protected:
     }
 
     void SetUp() override {
-        if (!SwaySession::installed()) GTEST_SKIP() << "sway is not installed (scripts/install-deps installs it)";
+        if (!SwaySession::installed())
+            GTEST_SKIP() << "sway is not installed (scripts/install-deps installs it)";
         ASSERT_TRUE(s_sway->started()) << s_sway->log().toStdString();
-        m_saved = s_sway->environment();
         qputenv("WAYLAND_DISPLAY", s_sway->waylandDisplay().toUtf8());
         QString unavailable;
         m_windows = WaylandWindowSystem::open(&unavailable);
@@ -101,7 +103,6 @@ protected:
     }
 
     static inline SwaySession* s_sway = nullptr;
-    QProcessEnvironment m_saved;
     std::unique_ptr<WindowSystem> m_windows;
     NullAccessibility m_accessibility;
 };

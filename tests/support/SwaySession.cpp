@@ -29,7 +29,8 @@ bool waitFor(const std::function<bool()>& condition, int milliseconds) {
 
 // The windows of the tree, tiled and floating, and what they are called.
 void forEachWindow(const QJsonObject& node, const std::function<void(const QJsonObject&)>& visit) {
-    if (node.contains(QLatin1String("pid")) && node.value(QLatin1String("type")) != QLatin1String("workspace"))
+    if (node.contains(QLatin1String("pid")) &&
+        node.value(QLatin1String("type")) != QLatin1String("workspace"))
         visit(node);
     for (const char* children : {"nodes", "floating_nodes"}) {
         for (const QJsonValue child : node.value(QLatin1String(children)).toArray())
@@ -40,7 +41,10 @@ void forEachWindow(const QJsonObject& node, const std::function<void(const QJson
 QString appIdOf(const QJsonObject& window) {
     const QString appId = window.value(QLatin1String("app_id")).toString();
     if (!appId.isEmpty()) return appId;
-    return window.value(QLatin1String("window_properties")).toObject().value(QLatin1String("class")).toString();
+    return window.value(QLatin1String("window_properties"))
+        .toObject()
+        .value(QLatin1String("class"))
+        .toString();
 }
 
 } // namespace
@@ -76,7 +80,8 @@ SwaySession::SwaySession() {
                   QStringLiteral("--clear-groups"), QStringLiteral("env"), QStringLiteral("-i"),
                   QStringLiteral("HOME=/tmp"), QStringLiteral("XDG_RUNTIME_DIR=") + runtime,
                   QStringLiteral("WLR_BACKENDS=headless"), QStringLiteral("WLR_LIBINPUT_NO_DEVICES=1"),
-                  QStringLiteral("WLR_RENDERER=pixman"), QStringLiteral("sway"), QStringLiteral("-c"), config});
+                  QStringLiteral("WLR_RENDERER=pixman"), QStringLiteral("sway"), QStringLiteral("-c"),
+                  config});
     if (!m_sway.waitForStarted(10000)) return;
 
     QString waylandSocket;
@@ -96,8 +101,11 @@ SwaySession::SwaySession() {
     if (!sockets || m_sway.state() == QProcess::NotRunning) return;
     m_waylandDisplay = waylandSocket;
     m_swaySocket = ipcSocket;
-    if (!waitFor([&] { return message({QStringLiteral("-t"), QStringLiteral("get_version")}).has_value(); },
-                 20000))
+    if (!waitFor(
+            [&] {
+                return message({QStringLiteral("-t"), QStringLiteral("get_version")}).has_value();
+            },
+            20000))
         m_swaySocket.clear();
 }
 
@@ -123,7 +131,8 @@ QProcessEnvironment SwaySession::environment() const {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("WAYLAND_DISPLAY"), m_waylandDisplay);
     environment.insert(QStringLiteral("SWAYSOCK"), m_swaySocket);
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_folder.filePath(QStringLiteral("client-runtime")));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"),
+                       m_folder.filePath(QStringLiteral("client-runtime")));
     return environment;
 }
 
@@ -172,7 +181,8 @@ QString SwaySession::xDisplay() {
     if (!m_xDisplay.isEmpty() || !started()) return m_xDisplay;
     // Written by the compositor's user, into the one folder it may write.
     const QString note = runtimePath() + QStringLiteral("/x-display");
-    exec(QStringLiteral("sh -c 'xhost +si:localuser:root >/dev/null 2>&1 && echo \"$DISPLAY\" > %1'").arg(note));
+    exec(QStringLiteral("sh -c 'xhost +si:localuser:root >/dev/null 2>&1 && echo \"$DISPLAY\" > %1'")
+             .arg(note));
     waitFor(
         [&] {
             QFile file(note);

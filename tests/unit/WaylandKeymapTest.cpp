@@ -1,4 +1,5 @@
 #include "wayland/WaylandKeymap.h"
+#include "wayland/WaylandWindowSystem.h"
 
 #include <QList>
 #include <QString>
@@ -79,16 +80,20 @@ TEST_P(WaylandKeymapText, TypesExactlyTheTextWithOneKeymap) {
 
 INSTANTIATE_TEST_SUITE_P(
     WaylandKeymap, WaylandKeymapText,
-    testing::Values(
-        KeymapCase{"ascii", QStringLiteral("Hello, world! 42 {x} ~`|\\"), QStringLiteral("Hello, world! 42 {x} ~`|\\")},
-        KeymapCase{"accents", QStringLiteral("Grüße, café — naïve Ærø"), QStringLiteral("Grüße, café — naïve Ærø")},
-        KeymapCase{"greek", QStringLiteral("Ελληνικά ΑΩ"), QStringLiteral("Ελληνικά ΑΩ")},
-        KeymapCase{"cjk", QStringLiteral("日本語の文章、中文。한국어"), QStringLiteral("日本語の文章、中文。한국어")},
-        // Several code points per grapheme: a family joined by ZWJs, a skin tone, a variation selector,
-        // a flag of two regional indicators.
-        KeymapCase{"emoji", QStringLiteral("👨‍👩‍👧‍👦👍🏽❤️🇬🇷"), QStringLiteral("👨‍👩‍👧‍👦👍🏽❤️🇬🇷")},
-        KeymapCase{"linesAndTabs", QStringLiteral("a\tb\nc\r\n"), QStringLiteral("a\tb\nc\n\n")},
-        KeymapCase{"controlsLeftOut", QStringLiteral("a\u0001b\u007fc\u0085d"), QStringLiteral("abcd")}),
+    testing::Values(KeymapCase{"ascii", QStringLiteral("Hello, world! 42 {x} ~`|\\"),
+                               QStringLiteral("Hello, world! 42 {x} ~`|\\")},
+                    KeymapCase{"accents", QStringLiteral("Grüße, café — naïve Ærø"),
+                               QStringLiteral("Grüße, café — naïve Ærø")},
+                    KeymapCase{"greek", QStringLiteral("Ελληνικά ΑΩ"), QStringLiteral("Ελληνικά ΑΩ")},
+                    KeymapCase{"cjk", QStringLiteral("日本語の文章、中文。한국어"),
+                               QStringLiteral("日本語の文章、中文。한국어")},
+                    // Several code points per grapheme: a family joined by ZWJs, a skin tone, a variation
+                    // selector, a flag of two regional indicators.
+                    KeymapCase{"emoji", QStringLiteral("👨‍👩‍👧‍👦👍🏽❤️🇬🇷"),
+                               QStringLiteral("👨‍👩‍👧‍👦👍🏽❤️🇬🇷")},
+                    KeymapCase{"linesAndTabs", QStringLiteral("a\tb\nc\r\n"), QStringLiteral("a\tb\nc\n\n")},
+                    KeymapCase{"controlsLeftOut", QStringLiteral("a\u0001b\u007fc\u0085d"),
+                               QStringLiteral("abcd")}),
     [](const testing::TestParamInfo<KeymapCase>& info) { return std::string(info.param.name); });
 
 TEST(WaylandKeymap, NothingToTypeGivesNoKeymap) {
@@ -114,6 +119,18 @@ TEST(WaylandKeymap, SplitsAtTheKeycodeLimitAndReusesKeysForRepeats) {
     EXPECT_EQ(small[0].keys.size(), 5u);
     EXPECT_EQ(typedText(small).text, QStringLiteral("abcabdd"));
     EXPECT_EQ(typedText(small).keysPerBatch, (std::vector<std::size_t>{3, 1}));
+}
+
+TEST(WaylandWindowSystem, UnavailableWithoutACompositorAndSaysWhy) {
+    const QByteArray saved = qgetenv("WAYLAND_DISPLAY");
+    qputenv("WAYLAND_DISPLAY", "/nonexistent/wayland-0");
+    QString unavailable;
+    EXPECT_EQ(WaylandWindowSystem::open(&unavailable), nullptr);
+    EXPECT_FALSE(unavailable.isEmpty());
+    if (saved.isNull())
+        qunsetenv("WAYLAND_DISPLAY");
+    else
+        qputenv("WAYLAND_DISPLAY", saved);
 }
 
 } // namespace

@@ -125,8 +125,8 @@ std::unique_ptr<WaylandConnection> WaylandConnection::connect(QString* unavailab
         return fail("the Wayland compositor offers no virtual keyboard (zwp_virtual_keyboard_manager_v1)");
     if (!connection->m_seat) return fail("the Wayland compositor has no seat");
 
-    connection->m_keyboard =
-        zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(connection->m_keyboardManager, connection->m_seat);
+    connection->m_keyboard = zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(
+        connection->m_keyboardManager, connection->m_seat);
     if (!connection->roundtrip()) return fail("the Wayland compositor refused a virtual keyboard");
     connection->watch();
     return connection;
@@ -151,7 +151,8 @@ WaylandConnection::~WaylandConnection() {
 void WaylandConnection::watch() {
     if (!QCoreApplication::instance()) return;
     m_notifier = std::make_unique<QSocketNotifier>(wl_display_get_fd(m_display), QSocketNotifier::Read);
-    QObject::connect(m_notifier.get(), &QSocketNotifier::activated, m_notifier.get(), [this] { readEvents(); });
+    QObject::connect(m_notifier.get(), &QSocketNotifier::activated, m_notifier.get(),
+                     [this] { readEvents(); });
 }
 
 void WaylandConnection::readEvents() {

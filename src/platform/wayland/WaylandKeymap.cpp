@@ -41,7 +41,8 @@ QByteArray keymapText(const std::map<xkb_keysym_t, int>& codes) {
            "xkb_keycodes \"vazud\" {\nminimum = 8;\nmaximum = 255;\n" +
            keycodes +
            "};\n"
-           "xkb_types \"vazud\" {\ntype \"ONE_LEVEL\" {\nmodifiers = none;\nlevel_name[Level1] = \"Any\";\n};\n};\n"
+           "xkb_types \"vazud\" {\ntype \"ONE_LEVEL\" {\nmodifiers = none;\nlevel_name[Level1] = "
+           "\"Any\";\n};\n};\n"
            "xkb_compatibility \"vazud\" {\n};\n"
            "xkb_symbols \"vazud\" {\n" +
            symbols + "};\n};\n";
@@ -74,8 +75,8 @@ std::vector<Batch> batches(const QString& text, int keysPerKeymap) {
     if (syms.empty()) return {};
 
     // Nothing from the environment or the system's XKB files: the keymap is complete in itself.
-    std::unique_ptr<xkb_context, ContextDeleter> context(
-        xkb_context_new(xkb_context_flags(XKB_CONTEXT_NO_DEFAULT_INCLUDES | XKB_CONTEXT_NO_ENVIRONMENT_NAMES)));
+    std::unique_ptr<xkb_context, ContextDeleter> context(xkb_context_new(
+        xkb_context_flags(XKB_CONTEXT_NO_DEFAULT_INCLUDES | XKB_CONTEXT_NO_ENVIRONMENT_NAMES)));
     if (!context) return {Batch{{}, {}}};
 
     std::vector<Batch> result;
