@@ -12,6 +12,9 @@ class WaylandConnection;
 // connection of its own: the virtual-keyboard protocol types, the foreign-toplevel protocol tells which
 // window has the focus. Without the latter nothing says where keys would go, so there is no active
 // window and nothing is typed.
+// Not reliable yet for windows on XWayland: X clients translate a key with the keymap they fetch when
+// they handle it, which may already be a later one (wtype shows the same), or with XWayland's own when
+// it has not passed ours on to them; text typed there can come out as other characters.
 class WaylandWindowSystem : public WindowSystem {
 public:
     // Absent, with the reason, when there is no compositor (WAYLAND_DISPLAY) or it offers no virtual
