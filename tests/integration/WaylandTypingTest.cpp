@@ -1,0 +1,202 @@
+// Typing through the virtual keyboard into real Wayland clients of a headless sway.
+#include "Accessibility.h"
+#include "Eventually.h"
+#include "InsertionTarget.h"
+#include "SwaySession.h"
+#include "TextInserter.h"
+#include "TypingTarget.h"
+#include "wayland/WaylandWindowSystem.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScopeGuard>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QString everyScript = QStringLiteral("Grüße — Ελληνικά 日本語 👍🏽 👨‍👩‍👧 and plain ASCII: {x} = 1 "
+                                           "+ 1;\tdone\n");
+
+QString contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// A foot terminal that writes what it is typed to a file, byte for byte (raw mode, Return as a line
+// feed), once it has said it is ready.
+class Terminal {
+public:
+    Terminal(SwaySession& sway, const QString& appId)
+        : m_appId(appId), m_file(sway.folder() + "/" + appId + ".typed"), m_ready(m_file + ".ready") {
+        m_process.setProcessEnvironment(sway.environment());
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.setStandardOutputFile(QProcess::nullDevice());
+        m_process.start(
+            "foot",
+            {"--app-id", appId, "--title", appId, "sh", "-c",
+             QString("stty raw -echo icrnl; : > '%1'; : > '%2'; exec cat >> '%1'").arg(m_file, m_ready)});
+    }
+    ~Terminal() {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+    bool ready() const { return QFile::exists(m_ready); }
+    QString typed() const { return contents(m_file); }
+    const QString& appId() const { return m_appId; }
+
+private:
+    QString m_appId;
+    QString m_file;
+    QString m_ready;
+    QProcess m_process;
+};
+
+// Types each piece through another sink, and first runs `before` with the piece's index.
+class SinkWithHook : public KeyEventSink {
+public:
+    SinkWithHook(std::unique_ptr<KeyEventSink> sink, std::function<void(int)> before)
+        : m_sink(std::move(sink)), m_before(std::move(before)) {}
+    bool post(const QString& piece, const Check& mayType) override {
+        m_before(m_count++);
+        return m_sink->post(piece, mayType);
+    }
+    void finish() override { m_sink->finish(); }
+
+private:
+    std::unique_ptr<KeyEventSink> m_sink;
+    std::function<void(int)> m_before;
+    int m_count = 0;
+};
+
+class WaylandTyping : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (SwaySession::installed()) s_sway = new SwaySession;
+    }
+    static void TearDownTestSuite() {
+        delete s_sway;
+        s_sway = nullptr;
+    }
+
+    void SetUp() override {
+        if (!SwaySession::installed())
+            GTEST_SKIP() << "sway is not installed (scripts/install-deps installs it)";
+        ASSERT_TRUE(s_sway->started()) << s_sway->log().toStdString();
+        qputenv("WAYLAND_DISPLAY", s_sway->waylandDisplay().toUtf8());
+        QString unavailable;
+        m_windows = WaylandWindowSystem::open(&unavailable);
+        ASSERT_TRUE(m_windows) << unavailable.toStdString();
+    }
+    void TearDown() override { qunsetenv("WAYLAND_DISPLAY"); }
+
+    SwaySession& sway() { return *s_sway; }
+
+    // Waits until the compositor has focused the window and tells us so.
+    std::optional<InsertionTarget> focusedTarget(const QString& appId) {
+        if (!QTest::qWaitFor([&] { return sway().isFocused(appId); }, 20000)) return std::nullopt;
+        return InsertionTarget::captureWindow(*m_windows);
+    }
+
+    static inline SwaySession* s_sway = nullptr;
+    std::unique_ptr<WindowSystem> m_windows;
+    NullAccessibility m_accessibility;
+};
+
+TEST_F(WaylandTyping, TypesEveryScriptExactlyIntoATerminal) {
+    Terminal terminal(sway(), "vazud-terminal");
+    ASSERT_EVENTUALLY_WITHIN(terminal.ready(), 20000);
+    const auto target = focusedTarget(terminal.appId());
+    ASSERT_TRUE(target);
+    EXPECT_NE(target->window, 0u);
+    EXPECT_EQ(target->pid, 0);
+    EXPECT_FALSE(target->windowFrame);
+
+    TextInserter inserter(*m_windows, m_accessibility);
+    const auto result = inserter.insert(everyScript, *target);
+    EXPECT_EQ(result.outcome, TextInserter::Outcome::typed) << result.untyped.toStdString();
+    ASSERT_EVENTUALLY(terminal.typed() == everyScript);
+    EXPECT_EQ(terminal.typed(), everyScript);
+}
+
+TEST_F(WaylandTyping, TypesIntoAQtLineEditAndNeverIntoOwnWindows) {
+    QProcessEnvironment environment = sway().environment();
+    environment.insert("QT_QPA_PLATFORM", "wayland");
+    environment.remove("DISPLAY");
+    TypingTarget edit("vazud-line-edit", environment);
+    ASSERT_TRUE(edit.started());
+    const auto target = focusedTarget("typing-helper");
+    ASSERT_TRUE(target);
+
+    // No line breaks: a line edit has one line.
+    const QString text = everyScript.trimmed().replace('\t', ' ');
+    TextInserter inserter(*m_windows, m_accessibility);
+    EXPECT_EQ(inserter.insert(text, *target).outcome, TextInserter::Outcome::typed);
+    EXPECT_EQ(edit.waitForText(text, 10000), text);
+
+    // The same window, were it one of this app's: the app's desktop file name is its Wayland app id.
+    const QString desktopFileName = QGuiApplication::desktopFileName();
+    const auto restore = qScopeGuard([&] { QGuiApplication::setDesktopFileName(desktopFileName); });
+    QGuiApplication::setDesktopFileName("typing-helper");
+    const auto own = m_windows->activeWindow();
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->pid, qint32(QCoreApplication::applicationPid()));
+    EXPECT_FALSE(InsertionTarget::captureWindow(*m_windows));
+}
+
+TEST_F(WaylandTyping, OwnXWaylandWindowsAreKnownByTheirClass) {
+    const QString display = sway().xDisplay();
+    ASSERT_FALSE(display.isEmpty()) << sway().log().toStdString();
+    QProcessEnvironment environment = sway().environment();
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("DISPLAY", display);
+    environment.remove("WAYLAND_DISPLAY");
+    TypingTarget edit("vazud-xwayland", environment);
+    ASSERT_TRUE(edit.started());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sway().isFocused("typing-helper"); }, 20000));
+    const auto other = m_windows->activeWindow();
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->pid, 0);
+
+    // Qt names an X11 window's class after the application name.
+    const QString name = QCoreApplication::applicationName();
+    const auto restore = qScopeGuard([&] { QCoreApplication::setApplicationName(name); });
+    QCoreApplication::setApplicationName("typing-helper");
+    const auto own = m_windows->activeWindow();
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->pid, qint32(QCoreApplication::applicationPid()));
+}
+
+TEST_F(WaylandTyping, StopsWhenTheFocusMovesToAnotherWindow) {
+    Terminal other(sway(), "vazud-other");
+    ASSERT_EVENTUALLY_WITHIN(other.ready(), 20000);
+    Terminal terminal(sway(), "vazud-target");
+    ASSERT_EVENTUALLY_WITHIN(terminal.ready(), 20000);
+    const auto target = focusedTarget(terminal.appId());
+    ASSERT_TRUE(target);
+
+    const QString first = QStringLiteral("first twenty units. ");
+    const QString rest = QStringLiteral("the rest must stay untyped");
+    auto sink = SinkWithHook(m_windows->keyEventSink(target->window), [&](int piece) {
+        if (piece == 1) sway().command("[app_id=vazud-other] focus");
+    });
+    TextInserter inserter(*m_windows, m_accessibility);
+    const auto result = inserter.insert(first + rest, *target, &sink);
+    EXPECT_EQ(result.outcome, TextInserter::Outcome::failed);
+    EXPECT_EQ(result.untyped, rest);
+    ASSERT_EVENTUALLY(terminal.typed() == first);
+
+    // Keys reach a client in order: once a marker typed after them has arrived, nothing else came.
+    const auto now = InsertionTarget::captureWindow(*m_windows);
+    ASSERT_TRUE(now);
+    EXPECT_NE(now->window, target->window);
+    EXPECT_EQ(inserter.insert(QStringLiteral("."), *now).outcome, TextInserter::Outcome::typed);
+    ASSERT_EVENTUALLY(other.typed() == QStringLiteral("."));
+    EXPECT_EQ(terminal.typed(), first);
+}
+
+} // namespace
