@@ -11,6 +11,7 @@
 #include "libsecret/KeychainStore.h"
 #include "portal/PortalDesktopAppearance.h"
 #include "pulse/PulseRecorder.h"
+#include "wayland/WaylandWindowSystem.h"
 #include "x11/X11KeySource.h"
 #include "x11/X11WindowSystem.h"
 
@@ -149,6 +150,7 @@ PlatformServices PlatformLoader::load(const QProcessEnvironment& environment, Pr
                 if (auto x11 = X11WindowSystem::open()) return x11;
                 unavailable = QStringLiteral("the X display cannot be opened");
             }
+            if (backend == QLatin1String("wayland")) return WaylandWindowSystem::open(&unavailable);
             return nullptr;
         });
     services.accessibility = first<Accessibility, NullAccessibility>(

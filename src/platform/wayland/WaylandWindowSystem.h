@@ -25,6 +25,8 @@ public:
     // The focused toplevel: `window` is an id of ours for it, `pid` 0 (the protocol names no process)
     // except for this app's own windows, which carry its pid so that they are never a target. No frame:
     // the protocol has no geometry.
+    // Opened only with a virtual keyboard.
+    bool canType() override { return true; }
     std::optional<ActiveWindow> activeWindow() override;
     // wlroots offers nothing to ask; a locked screen takes the keyboard focus away from every toplevel.
     bool secureInputActive() override { return false; }
