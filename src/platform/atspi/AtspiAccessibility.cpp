@@ -47,6 +47,12 @@ public:
             listener = nullptr;
             return false;
         }
+        // Which application is in front. Without these, a switch to a window that takes no part in
+        // accessibility would leave the last accessible application looking focused.
+        windowListener = atspi_event_listener_new(&FocusTracker::onWindowEvent, this, nullptr);
+        for (const char* type : {"window:activate", "window:deactivate"}) {
+            if (!atspi_event_listener_register(windowListener, type, nullptr)) windowEvents = false;
+        }
         return true;
     }
 
@@ -56,11 +62,31 @@ public:
         return it->second;
     }
     bool passwordFocused() const { return current && current->password; }
+    std::optional<qint32> activeProcess() const {
+        // Without window events a focus that moved to a silent application goes unnoticed.
+        if (!windowEvents) return std::nullopt;
+        return active;
+    }
 
 private:
     static void onEvent(AtspiEvent* event, void* data) {
         static_cast<FocusTracker*>(data)->focusChanged(event);
         g_boxed_free(ATSPI_TYPE_EVENT, event);
+    }
+    static void onWindowEvent(AtspiEvent* event, void* data) {
+        static_cast<FocusTracker*>(data)->windowChanged(event);
+        g_boxed_free(ATSPI_TYPE_EVENT, event);
+    }
+
+    void windowChanged(const AtspiEvent* event) {
+        if (!event->source || !event->type) return;
+        const auto pid = qint32(atspi_accessible_get_process_id(event->source, nullptr));
+        if (pid <= 0) return;
+        if (g_str_equal(event->type, "window:activate")) {
+            active = pid;
+        } else if (active == pid) {
+            active.reset();
+        }
     }
 
     void focusChanged(const AtspiEvent* event) {
@@ -71,7 +97,10 @@ private:
             // Left without a successor, for example when its window went to the back.
             const auto it = byProcess.find(pid);
             if (it != byProcess.end() && it->second.element->object == source) {
-                if (current && current->element == it->second.element) current.reset();
+                if (current && current->element == it->second.element) {
+                    current.reset();
+                    if (active == pid) active.reset();
+                }
                 byProcess.erase(it);
             }
             return;
@@ -81,9 +110,14 @@ private:
         focus.password = atspi_accessible_get_role(source, nullptr) == ATSPI_ROLE_PASSWORD_TEXT;
         byProcess[pid] = focus;
         current = focus;
+        if (pid > 0) active = pid;
     }
 
     AtspiEventListener* listener = nullptr;
+    AtspiEventListener* windowListener = nullptr;
+    bool windowEvents = true;
+    // The process of the active window, as the window and focus events tell it.
+    std::optional<qint32> active;
     std::unordered_map<qint32, Focus> byProcess;
     std::optional<Focus> current;
 };
@@ -120,6 +154,10 @@ std::optional<AccessibleElement> AtspiAccessibility::focusedElement(qint32 pid) 
 
 bool AtspiAccessibility::passwordFocused() {
     return FocusTracker::instance().passwordFocused();
+}
+
+std::optional<qint32> AtspiAccessibility::focusedProcess() {
+    return FocusTracker::instance().activeProcess();
 }
 
 bool AtspiAccessibility::insertText(const AccessibleElement& element, const QString& text) {
