@@ -40,6 +40,22 @@ TEST(AtspiFocus, TheFocusedElementOfAStoppedApplicationIsKnownWithoutAskingIt) {
     EXPECT_FALSE(password);
 }
 
+// An application in front before anyone listened announces nothing until its next change.
+TEST(AtspiFocus, TheApplicationInFrontBeforeListeningIsKnown) {
+    auto windows = X11WindowSystem::open();
+    ASSERT_TRUE(windows) << "no X display";
+    ASSERT_TRUE(waitForWindowManager());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    TypingTarget app("accessible", environment);
+    ASSERT_TRUE(app.started());
+    ASSERT_TRUE(waitForActive(*windows, app.window()));
+
+    auto atspi = AtspiAccessibility::open();
+    if (!atspi) GTEST_SKIP() << "no accessibility bus";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return atspi->focusedProcess() == app.pid(); }, 10000));
+}
+
 // Where the window system cannot name the active window, the accessibility service does; a window of
 // an application that takes no part must not leave the one before it looking focused.
 TEST(AtspiFocus, TheFocusedProcessFollowsTheActiveWindow) {
