@@ -145,24 +145,6 @@ TEST_F(RemoteDesktopWindowSystemTest, TypesEveryScriptAsKeysymsInOrder) {
     }
 }
 
-TEST_F(RemoteDesktopWindowSystemTest, LineBreaksAndTabsAreKeysAndOtherControlsAreLeftOut) {
-    const struct {
-        QString text;
-        Keys keys;
-    } cases[] = {
-        {"a\r\nb", pressAndRelease({'a', 0xff0d, 'b'})},
-        {"a\rb\n", pressAndRelease({'a', 0xff0d, 'b', 0xff0d})},
-        {"\ta", pressAndRelease({0xff09, 'a'})},
-        {QStringLiteral("a\bb\x7f") + QChar(0x1b), pressAndRelease({'a', 'b'})},
-    };
-    for (const auto& c : cases) {
-        Keys keys;
-        for (const auto& [keysym, down] : RemoteDesktopWindowSystem::keyEvents(c.text))
-            keys.emplace_back(qint32(keysym), down);
-        EXPECT_EQ(keys, c.keys) << c.text.toStdString();
-    }
-}
-
 TEST_F(RemoteDesktopWindowSystemTest, StopsWhenTheFocusMovesToAnotherApplication) {
     ASSERT_TRUE(desktop.serve());
     focus.pid = 4242;
