@@ -18,7 +18,7 @@ const QString sessionInterface = QStringLiteral("org.freedesktop.portal.Session"
 const QString properties = QStringLiteral("org.freedesktop.DBus.Properties");
 
 QVariantMap mapArgument(const QVariant& value) {
-    if (value.canConvert<QDBusArgument>()) return qdbus_cast<QVariantMap>(value);
+    if (value.userType() == qMetaTypeId<QDBusArgument>()) return qdbus_cast<QVariantMap>(value);
     return value.toMap();
 }
 

@@ -7,6 +7,7 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCall>
 #include <QDBusPendingCallWatcher>
+#include <QRegularExpression>
 
 namespace {
 
@@ -27,14 +28,13 @@ QString nextToken() {
 
 QVariantMap resultsOf(const QDBusMessage& message) {
     const QVariant value = message.arguments().value(1);
-    if (value.canConvert<QDBusArgument>()) return qdbus_cast<QVariantMap>(value);
+    if (value.userType() == qMetaTypeId<QDBusArgument>()) return qdbus_cast<QVariantMap>(value);
     return value.toMap();
 }
 
 QString handleOf(const QVariant& value) {
     // Documented as a string, sent as an object path by some portals.
-    if (value.canConvert<QDBusObjectPath>() && value.userType() == qMetaTypeId<QDBusObjectPath>())
-        return value.value<QDBusObjectPath>().path();
+    if (value.userType() == qMetaTypeId<QDBusObjectPath>()) return value.value<QDBusObjectPath>().path();
     return value.toString();
 }
 
@@ -161,7 +161,9 @@ void RemoteDesktopPortal::onResponse(const QDBusMessage& message) {
 
 void RemoteDesktopPortal::sessionCreated(const QVariantMap& results) {
     m_sessionHandle = handleOf(results.value(QStringLiteral("session_handle")));
-    if (!m_sessionHandle.startsWith(u'/')) {
+    // Every later call names it as an object path; one that is not would make malformed messages.
+    static const QRegularExpression objectPath(QStringLiteral("^(/[A-Za-z0-9_]+)+$"));
+    if (!objectPath.match(m_sessionHandle).hasMatch()) {
         m_sessionHandle.clear();
         setState(State::failed);
         return;
