@@ -22,6 +22,9 @@ inline const QString shownWelcome = QStringLiteral("shownWelcome");
 // Whether the app has said that the desktop shows no tray icons.
 inline const QString shownTrayNote = QStringLiteral("shownTrayNote");
 inline const QString askedAccessibility = QStringLiteral("askedAccessibility");
+// What the desktop's remote-desktop portal gave back so that the next start types without asking the
+// user again. Not a secret, but never logged.
+inline const QString remoteDesktopRestoreToken = QStringLiteral("remoteDesktopRestoreToken");
 } // namespace PreferenceKey
 
 // One consistent snapshot of the dictation settings. Reading never fails: anything missing or

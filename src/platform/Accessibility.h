@@ -24,6 +24,10 @@ public:
     // typing behind a keyboard grab. Answered from what the service already told us, without a call
     // into the focused application.
     virtual bool passwordFocused() { return false; }
+    // The process whose window is active and holds the keyboard focus, for sessions where the window
+    // system will not say (GNOME and KDE on Wayland). Absent when the service does not know: a window
+    // of an application that does not take part has no say here, so it must never be guessed.
+    virtual std::optional<qint32> focusedProcess() { return std::nullopt; }
 };
 
 // For sessions without an accessibility service.

@@ -10,6 +10,7 @@
 #include "evdev/EvdevKeySource.h"
 #include "libsecret/KeychainStore.h"
 #include "portal/PortalDesktopAppearance.h"
+#include "portal/RemoteDesktopWindowSystem.h"
 #include "pulse/PulseRecorder.h"
 #include "wayland/WaylandWindowSystem.h"
 #include "x11/X11KeySource.h"
@@ -132,7 +133,6 @@ void PlatformLoader::prepareQt(const QProcessEnvironment& environment) {
 
 PlatformServices PlatformLoader::load(const QProcessEnvironment& environment, PreferencesStore& preferences,
                                       const QDBusConnection& bus) {
-    Q_UNUSED(preferences);
     const Choice choice = choose(environment);
     PlatformServices services;
 
@@ -144,6 +144,12 @@ PlatformServices PlatformLoader::load(const QProcessEnvironment& environment, Pr
             if (backend == QLatin1String("evdev")) return std::make_unique<EvdevKeySource>();
             return nullptr;
         });
+    services.accessibility = first<Accessibility, NullAccessibility>(
+        choice.accessibility, [&](const QString&, QString& unavailable) -> std::unique_ptr<Accessibility> {
+            if (auto atspi = AtspiAccessibility::open()) return atspi;
+            unavailable = QStringLiteral("the session has no accessibility bus");
+            return nullptr;
+        });
     services.windows = first<WindowSystem, NullWindowSystem>(
         choice.windows, [&](const QString& backend, QString& unavailable) -> std::unique_ptr<WindowSystem> {
             if (backend == QLatin1String("x11")) {
@@ -151,12 +157,9 @@ PlatformServices PlatformLoader::load(const QProcessEnvironment& environment, Pr
                 unavailable = QStringLiteral("the X display cannot be opened");
             }
             if (backend == QLatin1String("wayland")) return WaylandWindowSystem::open(&unavailable);
-            return nullptr;
-        });
-    services.accessibility = first<Accessibility, NullAccessibility>(
-        choice.accessibility, [&](const QString&, QString& unavailable) -> std::unique_ptr<Accessibility> {
-            if (auto atspi = AtspiAccessibility::open()) return atspi;
-            unavailable = QStringLiteral("the session has no accessibility bus");
+            if (backend == QLatin1String("portal"))
+                return RemoteDesktopWindowSystem::open(bus, preferences, *services.accessibility,
+                                                       &unavailable);
             return nullptr;
         });
     services.secrets = first<SecretStore, NullSecretStore>(

@@ -1,5 +1,6 @@
 #include "InsertionTarget.h"
 #include "TypingTarget.h"
+#include "X11Probe.h"
 #include "atspi/AtspiAccessibility.h"
 #include "x11/X11WindowSystem.h"
 
@@ -37,6 +38,55 @@ TEST(AtspiFocus, TheFocusedElementOfAStoppedApplicationIsKnownWithoutAskingIt) {
     EXPECT_EQ(target->pid, app.pid());
     EXPECT_TRUE(target->element.has_value());
     EXPECT_FALSE(password);
+}
+
+// An application in front before anyone listened announces nothing until its next change.
+TEST(AtspiFocus, TheApplicationInFrontBeforeListeningIsKnown) {
+    auto windows = X11WindowSystem::open();
+    ASSERT_TRUE(windows) << "no X display";
+    ASSERT_TRUE(waitForWindowManager());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    TypingTarget app("accessible", environment);
+    ASSERT_TRUE(app.started());
+    ASSERT_TRUE(waitForActive(*windows, app.window()));
+
+    auto atspi = AtspiAccessibility::open();
+    if (!atspi) GTEST_SKIP() << "no accessibility bus";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return atspi->focusedProcess() == app.pid(); }, 10000));
+}
+
+// Where the window system cannot name the active window, the accessibility service does; a window of
+// an application that takes no part must not leave the one before it looking focused.
+TEST(AtspiFocus, TheFocusedProcessFollowsTheActiveWindow) {
+    auto windows = X11WindowSystem::open();
+    ASSERT_TRUE(windows) << "no X display";
+    ASSERT_TRUE(waitForWindowManager());
+    auto atspi = AtspiAccessibility::open();
+    if (!atspi) GTEST_SKIP() << "no accessibility bus";
+
+    QProcessEnvironment accessible = QProcessEnvironment::systemEnvironment();
+    accessible.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    TypingTarget app("accessible", accessible);
+    ASSERT_TRUE(app.started());
+    ASSERT_TRUE(waitForActive(*windows, app.window()));
+    ASSERT_TRUE(waitForTrackedFocus(*atspi, app));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return atspi->focusedProcess() == app.pid(); }, 10000));
+
+    QProcessEnvironment silent = QProcessEnvironment::systemEnvironment();
+    silent.remove("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
+    TypingTarget other("silent", silent);
+    ASSERT_TRUE(other.started());
+    ASSERT_TRUE(waitForActive(*windows, other.window()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return atspi->focusedProcess() != app.pid(); }, 10000))
+        << "still names the application whose window went to the back";
+    const auto focused = atspi->focusedProcess();
+    EXPECT_TRUE(!focused || *focused == other.pid());
+
+    X11Probe probe;
+    probe.activate(app.window());
+    ASSERT_TRUE(waitForActive(*windows, app.window()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return atspi->focusedProcess() == app.pid(); }, 10000));
 }
 
 } // namespace

@@ -3,8 +3,12 @@
 
 #include "AtspiAccessibility.h"
 
+#include <QTimer>
+
 #include <optional>
 #include <unordered_map>
+
+#include <unistd.h>
 
 namespace {
 
@@ -47,6 +51,12 @@ public:
             listener = nullptr;
             return false;
         }
+        // Which application is in front. Without these, a switch to a window that takes no part in
+        // accessibility would leave the last accessible application looking focused.
+        windowListener = atspi_event_listener_new(&FocusTracker::onWindowEvent, this, nullptr);
+        for (const char* type : {"window:activate", "window:deactivate"}) {
+            if (!atspi_event_listener_register(windowListener, type, nullptr)) windowEvents = false;
+        }
         return true;
     }
 
@@ -56,22 +66,76 @@ public:
         return it->second;
     }
     bool passwordFocused() const { return current && current->password; }
+    // An application that was in front before we listened says so only at its next change: ask the
+    // applications once which of their windows is active. Our own process is left out, as a call into
+    // it from here would wait for the thread that makes it.
+    void learnActiveWindow() {
+        if (heard) return;
+        AtspiAccessible* desktop = atspi_get_desktop(0);
+        if (!desktop) return;
+        std::optional<qint32> found;
+        const gint applications = atspi_accessible_get_child_count(desktop, nullptr);
+        for (gint i = 0; i < applications && !found; ++i) {
+            AtspiAccessible* application = atspi_accessible_get_child_at_index(desktop, i, nullptr);
+            if (!application) continue;
+            const auto pid = qint32(atspi_accessible_get_process_id(application, nullptr));
+            if (pid > 0 && pid != qint32(getpid())) {
+                const gint windows = atspi_accessible_get_child_count(application, nullptr);
+                for (gint j = 0; j < windows && !found; ++j) {
+                    AtspiAccessible* window = atspi_accessible_get_child_at_index(application, j, nullptr);
+                    if (!window) continue;
+                    if (hasState(window, ATSPI_STATE_ACTIVE)) found = pid;
+                    g_object_unref(window);
+                }
+            }
+            g_object_unref(application);
+        }
+        g_object_unref(desktop);
+        // The events are newer than anything learned by asking.
+        if (!heard) active = found;
+    }
+
+    std::optional<qint32> activeProcess() const {
+        // Without window events a focus that moved to a silent application goes unnoticed.
+        if (!windowEvents) return std::nullopt;
+        return active;
+    }
 
 private:
     static void onEvent(AtspiEvent* event, void* data) {
         static_cast<FocusTracker*>(data)->focusChanged(event);
         g_boxed_free(ATSPI_TYPE_EVENT, event);
     }
+    static void onWindowEvent(AtspiEvent* event, void* data) {
+        static_cast<FocusTracker*>(data)->windowChanged(event);
+        g_boxed_free(ATSPI_TYPE_EVENT, event);
+    }
+
+    void windowChanged(const AtspiEvent* event) {
+        if (!event->source || !event->type) return;
+        const auto pid = qint32(atspi_accessible_get_process_id(event->source, nullptr));
+        if (pid <= 0) return;
+        heard = true;
+        if (g_str_equal(event->type, "window:activate")) {
+            active = pid;
+        } else if (active == pid) {
+            active.reset();
+        }
+    }
 
     void focusChanged(const AtspiEvent* event) {
         AtspiAccessible* source = event->source;
         if (!source) return;
         const auto pid = qint32(atspi_accessible_get_process_id(source, nullptr));
+        heard = true;
         if (event->detail1 == 0) {
             // Left without a successor, for example when its window went to the back.
             const auto it = byProcess.find(pid);
             if (it != byProcess.end() && it->second.element->object == source) {
-                if (current && current->element == it->second.element) current.reset();
+                if (current && current->element == it->second.element) {
+                    current.reset();
+                    if (active == pid) active.reset();
+                }
                 byProcess.erase(it);
             }
             return;
@@ -81,9 +145,16 @@ private:
         focus.password = atspi_accessible_get_role(source, nullptr) == ATSPI_ROLE_PASSWORD_TEXT;
         byProcess[pid] = focus;
         current = focus;
+        if (pid > 0) active = pid;
     }
 
     AtspiEventListener* listener = nullptr;
+    AtspiEventListener* windowListener = nullptr;
+    bool windowEvents = true;
+    // The process of the active window, as the window and focus events tell it.
+    std::optional<qint32> active;
+    // A window or focus event has come since we listen.
+    bool heard = false;
     std::unordered_map<qint32, Focus> byProcess;
     std::optional<Focus> current;
 };
@@ -106,7 +177,10 @@ std::unique_ptr<AtspiAccessibility> AtspiAccessibility::open() {
         if (atspi_init() > 1) return false;
         // Calls into a hung application must not stall the dictation for long.
         atspi_set_timeout(500, 2000);
-        return atspi_get_a11y_bus() != nullptr && FocusTracker::instance().listen();
+        if (atspi_get_a11y_bus() == nullptr || !FocusTracker::instance().listen()) return false;
+        // Not before start-up is done: asking every application takes a moment.
+        QTimer::singleShot(0, [] { FocusTracker::instance().learnActiveWindow(); });
+        return true;
     }();
     if (!started) return nullptr;
     return std::unique_ptr<AtspiAccessibility>(new AtspiAccessibility);
@@ -120,6 +194,10 @@ std::optional<AccessibleElement> AtspiAccessibility::focusedElement(qint32 pid) 
 
 bool AtspiAccessibility::passwordFocused() {
     return FocusTracker::instance().passwordFocused();
+}
+
+std::optional<qint32> AtspiAccessibility::focusedProcess() {
+    return FocusTracker::instance().activeProcess();
 }
 
 bool AtspiAccessibility::insertText(const AccessibleElement& element, const QString& text) {

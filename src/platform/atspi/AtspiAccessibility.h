@@ -12,6 +12,7 @@ public:
     std::optional<AccessibleElement> focusedElement(qint32 pid) override;
     bool insertText(const AccessibleElement& element, const QString& text) override;
     bool passwordFocused() override;
+    std::optional<qint32> focusedProcess() override;
 
 private:
     AtspiAccessibility() = default;
