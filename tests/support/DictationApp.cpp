@@ -119,6 +119,7 @@ bool DictationApp::start() {
 
     QProcessEnvironment environment = targetEnvironment();
     environment.insert("XDG_CONFIG_HOME", config_.path());
+    if (options_.environment) options_.environment(environment);
     process_.setProcessEnvironment(environment);
     process_.setProcessChannelMode(QProcess::ForwardedChannels);
     process_.start(VAZUD_APP_PATH, {"-voiceAPIBase", server_->base(), "-quibloOffline", "YES"});

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -22,6 +23,8 @@ public:
         std::optional<QString> key = QStringLiteral("sk-test");
         // Stored preferences, key -> value (for example "shortcutMode" -> "toggle").
         QVariantMap preferences;
+        // Changes to the environment the app starts in (another desktop session, say).
+        std::function<void(QProcessEnvironment&)> environment;
     };
 
     // The floating capsule as the X server shows it.
