@@ -94,11 +94,15 @@ std::optional<PrivacyPane> Permissions::privacyPane(const QString& anchor, const
         pane.title = localized("Privacy_HelpAccessibilityTitle.linux", "Typing into other applications",
                                "Title of the help page about typing permission");
         pane.help = localized("Privacy_HelpAccessibility.linux",
-                              "Quiblo Vazud types the text with the XTEST extension of the X server, which "
-                              "every usual X11 desktop offers. Your session does not offer it.\n"
-                              "Log in to an X11 session (on the login screen, choose a session \"on Xorg\") "
-                              "and start Quiblo Vazud again.",
-                              "Help page about typing permission; XTEST and Xorg are technical names");
+                              "Quiblo Vazud types the text through your desktop: with the XTEST extension "
+                              "on X11, the virtual keyboard of sway, Hyprland and other wlroots desktops, "
+                              "and the remote desktop permission on GNOME and KDE. Your session offers none "
+                              "of them now.\n"
+                              "On GNOME or KDE, start Quiblo Vazud again and allow it to control the "
+                              "keyboard when the desktop asks. Elsewhere, log in to an X11 session (on the "
+                              "login screen, choose a session \"on Xorg\") and start Quiblo Vazud again.",
+                              "Help page about typing permission; XTEST, wlroots and Xorg are technical "
+                              "names");
         return pane;
     }
     if (anchor == QLatin1String("Privacy_ListenEvent")) {
@@ -108,8 +112,12 @@ std::optional<PrivacyPane> Permissions::privacyPane(const QString& anchor, const
                               "Outside X11, Quiblo Vazud notices its shortcuts by reading the keyboard "
                               "devices in /dev/input. Only members of the group \"input\" may read them.\n"
                               "Add yourself to that group in a terminal with: sudo usermod -aG input $USER\n"
-                              "Then log out and in again.",
-                              "Help page about observing the keyboard; keep the command as it is");
+                              "Then log out and in again.\n"
+                              "Without that access, let your desktop's own keyboard shortcuts drive "
+                              "Quiblo Vazud: bind a key to the command quiblo-vazud --dictate and its "
+                              "release to quiblo-vazud --finish (also --translate and --cancel). The README "
+                              "shows how on sway and Hyprland.",
+                              "Help page about observing the keyboard; keep the commands as they are");
         return pane;
     }
     return std::nullopt;
