@@ -230,6 +230,31 @@ TEST_F(WaylandTyping, TypesEveryScriptExactlyIntoAnXWaylandLineEdit) {
     EXPECT_EQ(edit.waitForText(text, 10000), text);
 }
 
+// Where it cannot be told whether the focused window is on XWayland, nothing is a target.
+TEST_F(WaylandTyping, NoActiveWindowWhenXWaylandIsUnreachableOrAnXClientCouldBeTheFocus) {
+    Terminal terminal(sway(), "typing-helper");
+    ASSERT_EVENTUALLY_WITHIN(terminal.ready(), 20000);
+    ASSERT_TRUE(focusedTarget(terminal.appId()));
+
+    // A Wayland window with an X client's class: XWayland may not have been told of its focus yet.
+    TypingTarget edit("vazud-same-class", xwaylandClient());
+    ASSERT_TRUE(edit.started());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sway().isFocused("typing-helper"); }, 20000));
+    ASSERT_TRUE(m_windows->activeWindow());
+    ASSERT_TRUE(sway().command("[app_id=typing-helper] focus"));
+    ASSERT_EVENTUALLY(!m_windows->activeWindow());
+
+    // Without that X client the terminal is a target again, but not when X cannot be asked.
+    edit.stop();
+    ASSERT_EVENTUALLY(m_windows->activeWindow().has_value());
+    qputenv("DISPLAY", ":4242");
+    QString unavailable;
+    const auto unreachable = WaylandWindowSystem::open(&unavailable);
+    ASSERT_TRUE(unreachable) << unavailable.toStdString();
+    EXPECT_FALSE(unreachable->activeWindow());
+    EXPECT_FALSE(unreachable->keyEventSink(quint64(1) << 32));
+}
+
 // The focus moves between an XWayland and a Wayland window before the second piece, either way.
 TEST_F(WaylandTyping, FocusMovingBetweenXWaylandAndWaylandTypesNothingInTheOther) {
     for (const bool fromXWayland : {true, false}) {
