@@ -2,6 +2,7 @@
 // through XTest on XWayland's display.
 #include "Accessibility.h"
 #include "Eventually.h"
+#include "ExternalKeyboard.h"
 #include "InsertionTarget.h"
 #include "SwaySession.h"
 #include "TextInserter.h"
@@ -228,6 +229,30 @@ TEST_F(WaylandTyping, TypesEveryScriptExactlyIntoAnXWaylandLineEdit) {
     const auto result = inserter.insert(text, *target);
     EXPECT_EQ(result.outcome, TextInserter::Outcome::typed) << result.untyped.toStdString();
     EXPECT_EQ(edit.waitForText(text, 10000), text);
+}
+
+// XTest keys combine with the keys XWayland holds down: a held Shift would type capitals.
+TEST_F(WaylandTyping, ShiftHeldOnXWaylandTypesNothing) {
+    using namespace std::chrono_literals;
+    TypingTarget edit("vazud-xwayland-shift", xwaylandClient());
+    ASSERT_TRUE(edit.started());
+    const auto target = focusedTarget("typing-helper");
+    ASSERT_TRUE(target);
+
+    TextInserter inserter(*m_windows, m_accessibility, 300ms);
+    ASSERT_TRUE(ExternalKeyboard::sendOnCoreKeyboard({{ExternalKeyboard::shiftL, true}}));
+    const auto release = qScopeGuard([] {
+        ExternalKeyboard::sendOnCoreKeyboard({{ExternalKeyboard::shiftL, false}});
+    });
+    EXPECT_TRUE(m_windows->modifiersHeld());
+    const auto result = inserter.insert(QStringLiteral("quit now"), *target);
+    EXPECT_EQ(result.outcome, TextInserter::Outcome::failed);
+    EXPECT_EQ(result.untyped, QStringLiteral("quit now"));
+
+    ASSERT_TRUE(ExternalKeyboard::sendOnCoreKeyboard({{ExternalKeyboard::shiftL, false}}));
+    EXPECT_FALSE(m_windows->modifiersHeld());
+    EXPECT_EQ(inserter.insert(QStringLiteral("ok"), *target).outcome, TextInserter::Outcome::typed);
+    EXPECT_EQ(edit.waitForText(QStringLiteral("ok"), 10000), QStringLiteral("ok"));
 }
 
 // Where it cannot be told whether the focused window is on XWayland, nothing is a target.

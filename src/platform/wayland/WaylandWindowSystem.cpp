@@ -89,6 +89,12 @@ std::optional<ActiveWindow> WaylandWindowSystem::activeWindow() {
     return window;
 }
 
+bool WaylandWindowSystem::modifiersHeld() {
+    // XWayland lets go of every key when its windows lose the focus, so this is only ever true while
+    // one of them has it.
+    return m_xwayland && m_xwayland->modifiersHeld();
+}
+
 std::unique_ptr<KeyEventSink> WaylandWindowSystem::keyEventSink(quint64 window) {
     if (m_connection->failed()) return nullptr;
     const quint64 xWindow = window >> xWindowShift;

@@ -40,7 +40,8 @@ public:
     bool secureInputActive() override { return false; }
     // The virtual keyboard has modifiers of its own, which typing clears; the user's keyboard cannot be
     // read over Wayland, and the compositor translates our keys with our modifier state, not the user's.
-    bool modifiersHeld() override { return false; }
+    // XTest keys on XWayland, though, combine with the keys XWayland was told are down: those count.
+    bool modifiersHeld() override;
     std::unique_ptr<KeyEventSink> keyEventSink(quint64 window) override;
     void restoreKeymapLeftovers() override;
 
