@@ -133,6 +133,12 @@ QProcessEnvironment SwaySession::environment() const {
     environment.insert(QStringLiteral("SWAYSOCK"), m_swaySocket);
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"),
                        m_folder.filePath(QStringLiteral("client-runtime")));
+    // The test session's own X server is no display of this compositor's: X clients would not be its
+    // windows, and the app would take that server's focus for XWayland's.
+    if (m_xDisplay.isEmpty())
+        environment.remove(QStringLiteral("DISPLAY"));
+    else
+        environment.insert(QStringLiteral("DISPLAY"), m_xDisplay);
     return environment;
 }
 

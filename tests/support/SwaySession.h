@@ -30,7 +30,8 @@ public:
     QString swaySocket() const { return m_swaySocket; }
     // A folder of the test's own for files that clients write.
     QString folder() const { return m_folder.path(); }
-    // For clients of this compositor: WAYLAND_DISPLAY, SWAYSOCK and a runtime folder of their own.
+    // For clients of this compositor: WAYLAND_DISPLAY, SWAYSOCK, a runtime folder of their own, and
+    // DISPLAY only once XWayland's display is known (xDisplay()).
     QProcessEnvironment environment() const;
 
     // swaymsg with `arguments`; absent when it failed.

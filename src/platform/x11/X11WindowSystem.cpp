@@ -9,6 +9,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
@@ -152,4 +153,36 @@ bool X11WindowSystem::hasKeyboardFocus(quint64 window) {
     X11ErrorTrap trap(display_.get());
     const bool focused = ::hasKeyboardFocus(display_.get(), window);
     return focused && !trap.failed();
+}
+
+QStringList X11WindowSystem::windowClass(quint64 window) {
+    X11ErrorTrap trap(display_.get());
+    XClassHint hint{};
+    QStringList names;
+    if (XGetClassHint(display_.get(), window, &hint)) {
+        names << QString::fromLocal8Bit(hint.res_name) << QString::fromLocal8Bit(hint.res_class);
+        if (hint.res_name) XFree(hint.res_name);
+        if (hint.res_class) XFree(hint.res_class);
+    }
+    return trap.failed() ? QStringList() : names;
+}
+
+std::vector<quint64> X11WindowSystem::clientWindows() {
+    Display* display = display_.get();
+    X11ErrorTrap trap(display);
+    std::vector<quint64> windows;
+    Atom actualType = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    const Atom property = XInternAtom(display, "_NET_CLIENT_LIST", False);
+    if (XGetWindowProperty(display, DefaultRootWindow(display), property, 0, 4096, False, XA_WINDOW,
+                           &actualType, &format, &count, &remaining, &data) == Success &&
+        data && actualType == XA_WINDOW && format == 32) {
+        const auto* items = reinterpret_cast<const unsigned long*>(data);
+        windows.assign(items, items + count);
+    }
+    if (data) XFree(data);
+    return windows;
 }

@@ -2,7 +2,10 @@
 
 #include "WindowSystem.h"
 
+#include <QStringList>
+
 #include <memory>
+#include <vector>
 
 struct _XDisplay;
 
@@ -23,6 +26,10 @@ public:
     bool hasXTest() const { return hasXTest_; }
     // Whether typed keys would reach the window now.
     bool hasKeyboardFocus(quint64 window);
+    // The window's WM_CLASS (instance name, then class name); empty when it has none or is gone.
+    QStringList windowClass(quint64 window);
+    // The top-level windows the window manager manages (_NET_CLIENT_LIST).
+    std::vector<quint64> clientWindows();
 
 private:
     explicit X11WindowSystem(std::shared_ptr<_XDisplay> display);

@@ -133,7 +133,11 @@ bool changeKeys(Display* display, XkbMap& map, const std::vector<std::pair<KeyCo
     }
     // The range is ours to set: a key whose type stays the same is not recorded as changed.
     const auto [low, high] = std::minmax_element(keys.begin(), keys.end());
-    changes.changed = XkbKeySymsMask;
+    changes.changed = XkbKeySymsMask | XkbKeyTypesMask;
+    // The key types go along, as read, although they did not change: XWayland refuses key symbols
+    // sent on their own (BadValue).
+    changes.first_type = 0;
+    changes.num_types = map.desc->map->num_types;
     changes.first_key_sym = low->first;
     changes.num_key_syms = high->first - low->first + 1;
     return XkbChangeMap(display, map.desc, &changes);
