@@ -28,6 +28,10 @@ public:
     // system will not say (GNOME and KDE on Wayland). Absent when the service does not know: a window
     // of an application that does not take part has no say here, so it must never be guessed.
     virtual std::optional<qint32> focusedProcess() { return std::nullopt; }
+    // Someone will ask `focusedProcess`: the service starts finding out which application is in front
+    // now, once start-up is done. Asking every application takes a moment, so only sessions that need
+    // it pay for it.
+    virtual void followActiveProcess() {}
 };
 
 // For sessions without an accessibility service.

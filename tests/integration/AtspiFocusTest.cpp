@@ -53,6 +53,7 @@ TEST(AtspiFocus, TheApplicationInFrontBeforeListeningIsKnown) {
 
     auto atspi = AtspiAccessibility::open();
     if (!atspi) GTEST_SKIP() << "no accessibility bus";
+    atspi->followActiveProcess();
     EXPECT_TRUE(QTest::qWaitFor([&] { return atspi->focusedProcess() == app.pid(); }, 10000));
 }
 

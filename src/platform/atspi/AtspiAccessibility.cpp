@@ -177,10 +177,7 @@ std::unique_ptr<AtspiAccessibility> AtspiAccessibility::open() {
         if (atspi_init() > 1) return false;
         // Calls into a hung application must not stall the dictation for long.
         atspi_set_timeout(500, 2000);
-        if (atspi_get_a11y_bus() == nullptr || !FocusTracker::instance().listen()) return false;
-        // Not before start-up is done: asking every application takes a moment.
-        QTimer::singleShot(0, [] { FocusTracker::instance().learnActiveWindow(); });
-        return true;
+        return atspi_get_a11y_bus() != nullptr && FocusTracker::instance().listen();
     }();
     if (!started) return nullptr;
     return std::unique_ptr<AtspiAccessibility>(new AtspiAccessibility);
@@ -194,6 +191,11 @@ std::optional<AccessibleElement> AtspiAccessibility::focusedElement(qint32 pid) 
 
 bool AtspiAccessibility::passwordFocused() {
     return FocusTracker::instance().passwordFocused();
+}
+
+void AtspiAccessibility::followActiveProcess() {
+    // Not before start-up is done.
+    QTimer::singleShot(0, [] { FocusTracker::instance().learnActiveWindow(); });
 }
 
 std::optional<qint32> AtspiAccessibility::focusedProcess() {

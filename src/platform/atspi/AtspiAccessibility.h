@@ -13,6 +13,7 @@ public:
     bool insertText(const AccessibleElement& element, const QString& text) override;
     bool passwordFocused() override;
     std::optional<qint32> focusedProcess() override;
+    void followActiveProcess() override;
 
 private:
     AtspiAccessibility() = default;

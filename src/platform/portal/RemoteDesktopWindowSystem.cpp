@@ -78,6 +78,7 @@ std::unique_ptr<WindowSystem> RemoteDesktopWindowSystem::open(QDBusConnection bu
     std::unique_ptr<RemoteDesktopWindowSystem> system(
         new RemoteDesktopWindowSystem(std::move(bus), preferences, accessibility));
     system->m_portal->start();
+    accessibility.followActiveProcess();
     return system;
 }
 
