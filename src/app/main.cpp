@@ -94,8 +94,10 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 
-    PlatformLoader::prepareQt(QProcessEnvironment::systemEnvironment());
+    const QProcessEnvironment session = QProcessEnvironment::systemEnvironment();
+    PlatformLoader::prepareQt(session);
     QApplication app(argc, argv);
+    PlatformLoader::releaseQt(session);
     QApplication::setApplicationName(QStringLiteral("Quiblo Vazud"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quiblo-vazud.svg")));
     // The installed desktop entry's name, by which desktops group the app's windows under its icon.

@@ -131,6 +131,10 @@ void PlatformLoader::prepareQt(const QProcessEnvironment& environment) {
     if (!platform.isEmpty()) qputenv("QT_QPA_PLATFORM", platform.toLatin1());
 }
 
+void PlatformLoader::releaseQt(const QProcessEnvironment& environment) {
+    if (!choose(environment).qtPlatform.isEmpty()) qunsetenv("QT_QPA_PLATFORM");
+}
+
 PlatformServices PlatformLoader::load(const QProcessEnvironment& environment, PreferencesStore& preferences,
                                       const QDBusConnection& bus) {
     const Choice choice = choose(environment);

@@ -57,8 +57,10 @@ public:
 
     static Choice choose(const QProcessEnvironment& environment);
 
-    // Selects the Qt platform plugin the choice asks for; call before the QGuiApplication exists.
+    // Selects the Qt platform plugin the choice asks for; call before the QGuiApplication exists, and
+    // `releaseQt` once it does, so that programs the app opens (a browser) choose for themselves.
     static void prepareQt(const QProcessEnvironment& environment);
+    static void releaseQt(const QProcessEnvironment& environment);
 
     // Opens the chosen backends; a backend that cannot open falls through to the next, the last to
     // the Null one.
