@@ -56,7 +56,9 @@ int appends(FakeOpenAI& server, qsizetype index) {
     return count;
 }
 
-class WaylandDictation : public testing::Test {
+// With XWayland the app's windows (the capsule among them) are X11 windows; without it they are
+// Wayland windows and the capsule shows only its cards.
+class WaylandDictation : public testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
         if (!SwaySession::installed())
@@ -69,7 +71,10 @@ protected:
         m_environment = m_sway->environment();
         m_environment.insert("XDG_SESSION_TYPE", "wayland");
         m_environment.insert("XDG_CURRENT_DESKTOP", "sway");
-        m_environment.insert("DISPLAY", m_sway->xDisplay());
+        if (GetParam())
+            m_environment.insert("DISPLAY", m_sway->xDisplay());
+        else
+            m_environment.remove("DISPLAY");
         m_environment.insert("PULSE_SERVER",
                              "unix:" + qEnvironmentVariable("XDG_RUNTIME_DIR") + "/pulse/native");
         m_environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
@@ -114,7 +119,7 @@ protected:
     QProcessEnvironment m_environment;
 };
 
-TEST_F(WaylandDictation, CommandLineActionsTypeIntoWaylandWindowsAndNeverIntoTheWrongOne) {
+TEST_P(WaylandDictation, CommandLineActionsTypeIntoWaylandWindowsAndNeverIntoTheWrongOne) {
     const auto app = startApp();
     ASSERT_TRUE(app) << "the app did not start in the sway session";
 
@@ -161,5 +166,8 @@ TEST_F(WaylandDictation, CommandLineActionsTypeIntoWaylandWindowsAndNeverIntoThe
     EXPECT_EQ(edit.text(), QString());
     EXPECT_TRUE(app->running());
 }
+
+INSTANTIATE_TEST_SUITE_P(Sessions, WaylandDictation, testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "WithXWayland" : "WithoutXWayland"; });
 
 } // namespace
