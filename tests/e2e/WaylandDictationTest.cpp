@@ -97,7 +97,16 @@ protected:
     // What a compositor binding runs; true when it exited with status 0.
     bool action(const QString& option) {
         QProcess process;
-        process.setProcessEnvironment(m_environment);
+        QProcessEnvironment environment = m_environment;
+        // Qt 6.4's Wayland platform leaves some of its protocol objects behind at exit, which the
+        // sanitizer build would report as the command failing. The app's own Wayland code is checked
+        // for leaks by the typing tests.
+        if (!GetParam()) {
+            const QString options = qEnvironmentVariable("ASAN_OPTIONS");
+            environment.insert("ASAN_OPTIONS",
+                               options.isEmpty() ? "detect_leaks=0" : options + ":detect_leaks=0");
+        }
+        process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::ForwardedChannels);
         process.start(QStringLiteral(VAZUD_APP_PATH), {option});
         return process.waitForFinished(15000) && process.exitStatus() == QProcess::NormalExit &&
