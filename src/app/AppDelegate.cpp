@@ -50,7 +50,7 @@ namespace {
 constexpr auto trayHostGrace = 5s;
 }
 
-AppDelegate::AppDelegate(const QStringList& arguments, QObject* parent)
+AppDelegate::AppDelegate(const QStringList& arguments, const QString& interfaceLanguage, QObject* parent)
     : QObject(parent), preferences(std::make_unique<Preferences>(Preferences::defaultPath(), arguments)),
       platform(PlatformLoader::load(QProcessEnvironment::systemEnvironment(), *preferences,
                                     QDBusConnection::sessionBus())),
@@ -103,9 +103,6 @@ AppDelegate::AppDelegate(const QStringList& arguments, QObject* parent)
     // The kit's accent is the app's before any window opens; light and dark follow the appearance.
     SKColors::shared().setAccent(AppVariant::accentTextColor().light, AppVariant::accentTextColor().dark);
     SKColors::shared().setOnAccent(VoiceLook::kitOnAccent().light, VoiceLook::kitOnAccent().dark);
-    // Website pages open in the language the interface is shown in, which is English while the app
-    // ships no translations.
-    const QString interfaceLanguage = QStringLiteral("en");
     appWindows = std::make_unique<AppWindows>(
         qmlEngine,
         AppWindows::Services{website, interfaceLanguage, openURL, [this] { settingsWindow->show(); },

@@ -35,7 +35,8 @@ class AppDelegate : public QObject {
     Q_OBJECT
 
 public:
-    explicit AppDelegate(const QStringList& arguments, QObject* parent = nullptr);
+    // `interfaceLanguage`: the language the interface is shown in (BCP 47), which website links carry.
+    AppDelegate(const QStringList& arguments, const QString& interfaceLanguage, QObject* parent = nullptr);
     ~AppDelegate() override;
 
     // Runs once the event loop is up.

@@ -1,7 +1,5 @@
 #include "CommandLine.h"
 
-#include "Localized.h"
-
 namespace {
 
 using Action = ApplicationService::Action;
@@ -24,9 +22,10 @@ constexpr Switch switches[] = {
 CommandLine wrong(const QString& problem) {
     CommandLine command;
     command.kind = CommandLine::Kind::wrong;
-    command.problem = problem + u'\n' +
-                      localized("CommandLine_SeeHelp", "Try “quiblo-vazud --help”.",
-                                "Command line: after an error; the command must stay as it is");
+    //: Command line: after an error; the command must stay as it is
+    //% "Try “quiblo-vazud --help”."
+    const QString seeHelp = qtTrId("CommandLine_SeeHelp");
+    command.problem = problem + u'\n' + seeHelp;
     return command;
 }
 
@@ -45,19 +44,18 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         for (const Switch& known : switches)
             if (argument == known.name) found = &known;
         if (!found)
-            return wrong(localized("CommandLine_Unknown", "Unknown option: %1",
-                                   "Command line: %1 is the option as the user typed it")
-                             .arg(argument));
+            //: Command line: %1 is the option as the user typed it
+            //% "Unknown option: %1"
+            return wrong(qtTrId("CommandLine_Unknown").arg(argument));
         if (found->kind == Kind::help) {
             help = true;
         } else if (found->kind == Kind::version) {
             version = true;
         } else {
             if (command.action && *command.action != found->action)
-                return wrong(localized("CommandLine_OneAction",
-                                       "Give only one of --dictate, --translate, --finish and --cancel.",
-                                       "Command line: more than one action was given; the options stay "
-                                       "as they are"));
+                //: Command line: more than one action was given; the options stay as they are
+                //% "Give only one of --dictate, --translate, --finish and --cancel."
+                return wrong(qtTrId("CommandLine_OneAction"));
             command.action = found->action;
         }
     }
@@ -79,16 +77,13 @@ QStringList CommandLine::withoutSwitches(QStringList arguments) {
 }
 
 QString CommandLine::help() {
-    return localized("CommandLine_Help",
-                     "Usage: quiblo-vazud [--dictate | --translate | --finish | --cancel]\n"
-                     "\n"
-                     "Without an option, starts Quiblo Vazud, or opens the settings of the copy that runs.\n"
-                     "The options act on the copy that runs, and suit a desktop's own keyboard shortcuts:\n"
-                     "  --dictate    start dictating into the focused window (starts the app if needed)\n"
-                     "  --translate  start translating into the focused window (starts the app if needed)\n"
-                     "  --finish     finish the dictation and type its text\n"
-                     "  --cancel     cancel the dictation without typing\n"
-                     "  --version    print the version\n"
-                     "  --help       print this help\n",
-                     "Command line: the --help text; the options and the command stay as they are");
+    //: Command line: the --help text; the options and the command stay as they are
+    //% "Usage: quiblo-vazud [--dictate | --translate | --finish | --cancel]\n\nWithout an option, "
+    //% "starts Quiblo Vazud, or opens the settings of the copy that runs.\nThe options act on the copy "
+    //% "that runs, and suit a desktop's own keyboard shortcuts:\n  --dictate    start dictating into "
+    //% "the focused window (starts the app if needed)\n  --translate  start translating into the "
+    //% "focused window (starts the app if needed)\n  --finish     finish the dictation and type its "
+    //% "text\n  --cancel     cancel the dictation without typing\n  --version    print the version\n  "
+    //% "--help       print this help\n"
+    return qtTrId("CommandLine_Help");
 }

@@ -1,9 +1,10 @@
 #include "AppDelegate.h"
+#include "AppLanguage.h"
 #include "AppVariant.h"
 #include "ApplicationService.h"
 #include "CommandLine.h"
-#include "Localized.h"
 #include "PlatformLoader.h"
+#include "Preferences.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -45,8 +46,15 @@ void tell(FILE* stream, const QString& text) {
 }
 
 QString unreachable() {
-    return localized("CommandLine_NotHandedOver", "Could not hand the action to the running Quiblo Vazud.",
-                     "Command line: the running app could not be reached, or refused the action");
+    //: Command line: the running app could not be reached, or refused the action
+    //% "Could not hand the action to the running Quiblo Vazud."
+    return qtTrId("CommandLine_NotHandedOver");
+}
+
+// The interface language the user chose. The running copy owns the preferences file: only look.
+QString chosenLanguage() {
+    return AppLanguage::choiceIn(
+        Preferences::peek(Preferences::defaultPath(), QString::fromLatin1(AppLanguage::preferenceKey)));
 }
 
 } // namespace
@@ -55,29 +63,30 @@ int main(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLine command = CommandLine::parse(arguments);
-    switch (command.kind) {
-    case CommandLine::Kind::version:
+    CommandLine command = CommandLine::parse(arguments);
+    if (command.kind == CommandLine::Kind::version) {
         // Tells which build this is, without a display; the installer and the updater's tests read it.
         std::printf("%s %s (%lld)\n", AppVariant::name().toUtf8().constData(),
                     AppVariant::version().toUtf8().constData(), static_cast<long long>(AppVariant::build()));
         return 0;
-    case CommandLine::Kind::help:
-        tell(stdout, CommandLine::help());
-        return 0;
-    case CommandLine::Kind::wrong:
-        tell(stderr, command.problem);
-        return 2;
-    case CommandLine::Kind::run:
-    case CommandLine::Kind::action:
-        break;
     }
 
-    // Finishing or cancelling concerns a running copy only: without one there is nothing to finish,
-    // and no display or app is needed to say so.
+    // What the command line says, it says in the interface's language, and needs no display for it.
+    // Finishing or cancelling concerns a running copy only: without one there is nothing to finish.
     using Action = ApplicationService::Action;
-    if (command.action == Action::finish || command.action == Action::cancel) {
+    if (command.kind == CommandLine::Kind::help || command.kind == CommandLine::Kind::wrong ||
+        command.action == Action::finish || command.action == Action::cancel) {
         QCoreApplication client(argc, argv);
+        const InterfaceCatalogues catalogues(chosenLanguage(), QLocale::system());
+        command = CommandLine::parse(arguments);
+        if (command.kind == CommandLine::Kind::help) {
+            tell(stdout, CommandLine::help());
+            return 0;
+        }
+        if (command.kind == CommandLine::Kind::wrong) {
+            tell(stderr, command.problem);
+            return 2;
+        }
         switch (ApplicationService::send(QDBusConnection::sessionBus(), *command.action)) {
         case ApplicationService::Sent::delivered:
         case ApplicationService::Sent::noCopy:
@@ -99,6 +108,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     PlatformLoader::releaseQt(session);
     QApplication::setApplicationName(QStringLiteral("Quiblo Vazud"));
+    // Chosen on the General page; a new choice shows from the next start.
+    const InterfaceCatalogues catalogues(chosenLanguage(), QLocale::system());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quiblo-vazud.svg")));
     // The installed desktop entry's name, by which desktops group the app's windows under its icon.
     QApplication::setDesktopFileName(QStringLiteral(VAZUD_APP_ID));
@@ -136,7 +147,7 @@ int main(int argc, char** argv) {
         handleTermination(onTerminationSignal);
     }
 
-    AppDelegate delegate(CommandLine::withoutSwitches(QApplication::arguments()));
+    AppDelegate delegate(CommandLine::withoutSwitches(QApplication::arguments()), catalogues.language());
     service.setOnActivate([&delegate](const QByteArray& token) { delegate.activate(token); });
     // Actions wait for the start-up to finish, the one this launch was given first, as a copy started by
     // the bus for an action would run it.

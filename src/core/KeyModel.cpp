@@ -1,7 +1,6 @@
 #include "KeyModel.h"
 
 #include "APIKey.h"
-#include "Localized.h"
 
 namespace {
 KeyModel* sharedModel = nullptr;
@@ -26,9 +25,9 @@ std::optional<QString> KeyModel::save(const QString& key) {
     const QString trimmed = key.trimmed();
     if (trimmed.isEmpty()) return std::nullopt;
     if (const std::optional<qint32> status = m_store.write(trimmed)) {
-        return localized("Settings_KeyStoreError.linux", "The keyring refused it (error %1).",
-                         "Why the API key could not be saved; %1 is the keyring's error number")
-            .arg(*status);
+        //: Why the API key could not be saved; %1 is the keyring's error number
+        //% "The keyring refused it (error %1)."
+        return qtTrId("Settings_KeyStoreError.linux").arg(*status);
     }
     show(true, APIKey::masked(trimmed));
     return std::nullopt;

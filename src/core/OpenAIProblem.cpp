@@ -1,6 +1,5 @@
 #include "OpenAIProblem.h"
 
-#include "Localized.h"
 #include "OpenAIHosts.h"
 
 #include <QHashFunctions>
@@ -61,12 +60,15 @@ OpenAIProblem::ErrorBody OpenAIProblem::readError(const std::optional<QByteArray
 }
 
 QString OpenAIProblem::sessionClosedDetail() {
-    return localized("Problem_SessionClosed", "the session closed", "Detail of a problem, in brackets");
+    //: Detail of a problem, in brackets
+    //% "the session closed"
+    return qtTrId("Problem_SessionClosed");
 }
 
 QString OpenAIProblem::noAnswerDetail() {
-    return localized("Problem_NoAnswer", "no answer from the realtime session in 10 seconds",
-                     "Detail of a problem, in brackets");
+    //: Detail of a problem, in brackets
+    //% "no answer from the realtime session in 10 seconds"
+    return qtTrId("Problem_NoAnswer");
 }
 
 namespace {
@@ -75,44 +77,47 @@ QString baseText(ProblemKind kind) {
     const QString host = QString::fromLatin1(OpenAI::accountHost);
     switch (kind) {
     case ProblemKind::badKey:
-        return localized("Problem_BadKey", "OpenAI didn't accept the API key. Check it in Vazud Settings.",
-                         "Error card and key test: OpenAI rejected the API key");
+        //: Error card and key test: OpenAI rejected the API key
+        //% "OpenAI didn't accept the API key. Check it in Vazud Settings."
+        return qtTrId("Problem_BadKey");
     case ProblemKind::noKey:
-        return localized("Problem_NoKey", "Add your OpenAI API key in Vazud Settings.",
-                         "Error card and key test: no API key is stored");
+        //: Error card and key test: no API key is stored
+        //% "Add your OpenAI API key in Vazud Settings."
+        return qtTrId("Problem_NoKey");
     case ProblemKind::quota:
-        return localized(
-                   "Problem_Quota", "Your OpenAI account has no credit left. Check billing on %1.",
-                   "Error card and key test: the account has no credit; %1 is OpenAI's account web site")
-            .arg(host);
+        //: Error card and key test: the account has no credit; %1 is OpenAI's account web site
+        //% "Your OpenAI account has no credit left. Check billing on %1."
+        return qtTrId("Problem_Quota").arg(host);
     case ProblemKind::rateLimit:
-        return localized("Problem_RateLimit",
-                         "OpenAI refused for now: too many requests, or no credit left. Check usage and "
-                         "billing on %1.",
-                         "Error card and key test: OpenAI refused for now; %1 is OpenAI's account web site")
-            .arg(host);
+        //: Error card and key test: OpenAI refused for now; %1 is OpenAI's account web site
+        //% "OpenAI refused for now: too many requests, or no credit left. Check usage and billing on %1."
+        return qtTrId("Problem_RateLimit").arg(host);
     case ProblemKind::noAccess:
-        return localized("Problem_NoAccess", "This API key can't use OpenAI's transcription model.",
-                         "Error card and key test: the key may not use the model");
+        //: Error card and key test: the key may not use the model
+        //% "This API key can't use OpenAI's transcription model."
+        return qtTrId("Problem_NoAccess");
     case ProblemKind::network:
-        return localized("Problem_Network", "Vazud couldn't reach OpenAI. Check the internet connection.",
-                         "Error card and key test: OpenAI was not reachable");
+        //: Error card and key test: OpenAI was not reachable
+        //% "Vazud couldn't reach OpenAI. Check the internet connection."
+        return qtTrId("Problem_Network");
     case ProblemKind::server:
-        return localized("Problem_Server", "OpenAI had a problem on its side. Try again.",
-                         "Error card and key test: OpenAI failed on its side");
+        //: Error card and key test: OpenAI failed on its side
+        //% "OpenAI had a problem on its side. Try again."
+        return qtTrId("Problem_Server");
     case ProblemKind::other:
-        return localized("Problem_Other", "OpenAI couldn't turn this into text.",
-                         "Error card: any other failure of the transcription");
+        //: Error card: any other failure of the transcription
+        //% "OpenAI couldn't turn this into text."
+        return qtTrId("Problem_Other");
     case ProblemKind::cantType:
-        return localized("Capsule_CantType.linux",
-                         "Vazud can't type here: it may be a password field, or the app refused the text. "
-                         "Copy the text and paste it there.",
-                         "Error card: typing the text into the other application failed");
+        //: Error card: typing the text into the other application failed
+        //% "Vazud can't type here: it may be a password field, or the app refused the text. Copy the text "
+        //% "and paste it there."
+        return qtTrId("Capsule_CantType.linux");
     case ProblemKind::noMicrophone:
-        return localized("Capsule_MicrophoneFailed.linux",
-                         "Vazud couldn't open the microphone. Check that one is connected and chosen in the "
-                         "sound settings.",
-                         "Error card: opening the microphone failed");
+        //: Error card: opening the microphone failed
+        //% "Vazud couldn't open the microphone. Check that one is connected and chosen in the sound "
+        //% "settings."
+        return qtTrId("Capsule_MicrophoneFailed.linux");
     }
     return {};
 }
@@ -129,7 +134,7 @@ QString OpenAIProblem::message() const {
 
     const QString base = baseText(kind);
     if (details.isEmpty()) return base;
-    return localized("Problem_WithDetails", "%1 (%2)",
-                     "A problem's message, then its status and code in brackets")
-        .arg(base, details.join(QStringLiteral(", ")));
+    //: A problem's message, then its status and code in brackets
+    //% "%1 (%2)"
+    return qtTrId("Problem_WithDetails").arg(base, details.join(QStringLiteral(", ")));
 }

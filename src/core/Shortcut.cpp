@@ -1,7 +1,5 @@
 #include "Shortcut.h"
 
-#include "Localized.h"
-
 #include <QHashFunctions>
 #include <QJsonValue>
 
@@ -9,8 +7,10 @@ const QList<TriggerKeyInfo>& triggerKeys() {
     using namespace ModifierFlag;
     static const QList<TriggerKeyInfo> keys = {
         {TriggerKey::rightOption, "rightOption", VirtualKey::rightOption, rightOptionDown, control | command},
-        {TriggerKey::rightCommand, "rightCommand", VirtualKey::rightCommand, rightCommandDown, control | option},
-        {TriggerKey::rightControl, "rightControl", VirtualKey::rightControl, rightControlDown, option | command},
+        {TriggerKey::rightCommand, "rightCommand", VirtualKey::rightCommand, rightCommandDown,
+         control | option},
+        {TriggerKey::rightControl, "rightControl", VirtualKey::rightControl, rightControlDown,
+         option | command},
     };
     return keys;
 }
@@ -33,11 +33,17 @@ std::optional<TriggerKey> triggerKeyFromRawValue(const QString& raw) {
 QString title(TriggerKey key) {
     switch (key) {
     case TriggerKey::rightOption:
-        return localized("Key_RightOption.linux", "Right Alt", "A key on the PC keyboard");
+        //: A key on the PC keyboard
+        //% "Right Alt"
+        return qtTrId("Key_RightOption.linux");
     case TriggerKey::rightCommand:
-        return localized("Key_RightCommand.linux", "Right Super", "A key on the PC keyboard");
+        //: A key on the PC keyboard
+        //% "Right Super"
+        return qtTrId("Key_RightCommand.linux");
     case TriggerKey::rightControl:
-        return localized("Key_RightControl.linux", "Right Ctrl", "A key on the PC keyboard");
+        //: A key on the PC keyboard
+        //% "Right Ctrl"
+        return qtTrId("Key_RightControl.linux");
     }
     return {};
 }
@@ -48,7 +54,9 @@ QString Shortcut::text() const {
 
 QString Shortcut::title() const {
     if (!shift) return ::title(key);
-    return localized("Key_Shift", "Shift", "A key on the PC keyboard") + QStringLiteral(" + ") + ::title(key);
+    //: A key on the PC keyboard
+    //% "Shift"
+    return qtTrId("Key_Shift") + QStringLiteral(" + ") + ::title(key);
 }
 
 QJsonObject Shortcut::toJson() const {
@@ -83,7 +91,10 @@ QString rawValue(ShortcutMode mode) {
 
 QString title(ShortcutMode mode) {
     if (mode == ShortcutMode::toggle)
-        return localized("Settings_ModeToggle", "Press once to start, again to stop",
-                         "Shortcut mode: tap the shortcut to start and again to stop");
-    return localized("Settings_ModeHold", "Hold to talk", "Shortcut mode: talk while the shortcut is held");
+        //: Shortcut mode: tap the shortcut to start and again to stop
+        //% "Press once to start, again to stop"
+        return qtTrId("Settings_ModeToggle");
+    //: Shortcut mode: talk while the shortcut is held
+    //% "Hold to talk"
+    return qtTrId("Settings_ModeHold");
 }

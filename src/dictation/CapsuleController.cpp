@@ -1,7 +1,6 @@
 #include "CapsuleController.h"
 
 #include "CapsulePlacement.h"
-#include "Localized.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -80,13 +79,19 @@ std::unique_ptr<QQuickView> CapsuleController::makeView() {
         {QStringLiteral("capsule"), QVariant::fromValue<QObject*>(&model_)},
         {QStringLiteral("controller"), QVariant::fromValue<QObject*>(this)},
         {QStringLiteral("listeningText"),
-         localized("Capsule_Listening", "Listening\u2026", "VoiceOver: the capsule")},
+         //: VoiceOver: the capsule
+         //% "Listening\u2026"
+         qtTrId("Capsule_Listening")},
         {QStringLiteral("copyText"),
-         localized("Capsule_CopyText", "Copy Text",
-                   "Capsule error card: copies the text that could not be typed")},
+         //: Capsule error card: copies the text that could not be typed
+         //% "Copy Text"
+         qtTrId("Capsule_CopyText")},
         {QStringLiteral("settingsText"),
-         localized("Capsule_OpenSettings", "Open Settings", "Capsule error card")},
-        {QStringLiteral("closeText"), localized("Common_Close", "Close", "")},
+         //: Capsule error card
+         //% "Open Settings"
+         qtTrId("Capsule_OpenSettings")},
+        //% "Close"
+        {QStringLiteral("closeText"), qtTrId("Common_Close")},
         {QStringLiteral("iconLight"), iconSource(QStringLiteral("SmallIcon-light"))},
         {QStringLiteral("iconDark"), iconSource(QStringLiteral("SmallIcon-dark"))},
     });

@@ -2,7 +2,6 @@
 
 #include "AudioFormat.h"
 #include "AudioRecorder.h"
-#include "Localized.h"
 #include "OpenAIClient.h"
 #include "Permissions.h"
 #include "PreferencesStore.h"
@@ -394,8 +393,9 @@ void DictationController::deliver(const QString& text, quint64 generation) {
             if (translation.trimmed().isEmpty()) {
                 // Nothing to type, but the words must not be lost: the card offers the transcript.
                 fail(OpenAIProblem{ProblemKind::other, std::nullopt, std::nullopt,
-                                   localized("Problem_EmptyTranslation", "the translation was empty",
-                                             "Detail of a problem, in brackets")});
+                                   //: Detail of a problem, in brackets
+                                   //% "the translation was empty"
+                                   qtTrId("Problem_EmptyTranslation")});
                 return;
             }
             capsule_.model()->setTranslation(CapsuleModel::lastLines(translation, shownTranslation));

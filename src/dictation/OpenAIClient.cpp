@@ -2,7 +2,6 @@
 
 #include "APIKey.h"
 #include "KeyRedaction.h"
-#include "Localized.h"
 #include "OpenAI.h"
 #include "RealtimeTranscriber.h"
 #include "Translation.h"
@@ -22,14 +21,15 @@ OpenAIProblem networkProblem(const QString& detail) {
 }
 
 QString tooLargeDetail() {
-    return localized("Problem_AnswerTooLarge", "the answer was too large",
-                     "Detail of a problem, in brackets");
+    //: Detail of a problem, in brackets
+    //% "the answer was too large"
+    return qtTrId("Problem_AnswerTooLarge");
 }
 
 QString redirectedDetail() {
-    return localized("Problem_Redirected", "the server sent the request elsewhere",
-                     "Detail of a problem, in brackets: the server answered with a redirect, which is not "
-                     "followed");
+    //: Detail of a problem, in brackets: the server answered with a redirect, which is not followed
+    //% "the server sent the request elsewhere"
+    return qtTrId("Problem_Redirected");
 }
 
 QString keyOf(const HttpRequest& request) {

@@ -1,7 +1,5 @@
 #include "Appearance.h"
 
-#include "Localized.h"
-
 QString rawValue(Appearance appearance) {
     switch (appearance) {
     case Appearance::light:
@@ -25,11 +23,17 @@ Appearance appearanceFromRawValue(const QVariant& stored) {
 QString title(Appearance appearance) {
     switch (appearance) {
     case Appearance::light:
-        return localized("Light", "Light", "Appearance: light mode");
+        //: Appearance: light mode
+        //% "Light"
+        return qtTrId("Light");
     case Appearance::dark:
-        return localized("Dark", "Dark", "Appearance: dark mode");
+        //: Appearance: dark mode
+        //% "Dark"
+        return qtTrId("Dark");
     case Appearance::system:
         break;
     }
-    return localized("System", "System", "Appearance: follow the system's light or dark mode");
+    //: Appearance: follow the system's light or dark mode
+    //% "System"
+    return qtTrId("System");
 }

@@ -1,6 +1,5 @@
 #include "Permissions.h"
 
-#include "Localized.h"
 #include "PreferencesStore.h"
 #include "VoiceSettings.h"
 
@@ -80,44 +79,41 @@ std::optional<PrivacyPane> Permissions::privacyPane(const QString& anchor, const
             pane.program = QStringLiteral("pavucontrol");
             pane.arguments = {QStringLiteral("--tab=4")};
         }
-        pane.title = localized("Privacy_HelpMicrophoneTitle.linux", "Microphone",
-                               "Title of the help page about microphone access");
-        pane.help = localized("Privacy_HelpMicrophone.linux",
-                              "Quiblo Vazud records from the sound input chosen in its settings, or from the "
-                              "default input of your sound server (PulseAudio or PipeWire).\n"
-                              "If nothing is recorded, check in your desktop's sound settings that a "
-                              "microphone is connected, selected and not muted.",
-                              "Help page shown when the desktop has no sound settings to open");
+        //: Title of the help page about microphone access
+        //% "Microphone"
+        pane.title = qtTrId("Privacy_HelpMicrophoneTitle.linux");
+        //: Help page shown when the desktop has no sound settings to open
+        //% "Quiblo Vazud records from the sound input chosen in its settings, or from the default input of "
+        //% "your sound server (PulseAudio or PipeWire).\nIf nothing is recorded, check in your desktop's "
+        //% "sound settings that a microphone is connected, selected and not muted."
+        pane.help = qtTrId("Privacy_HelpMicrophone.linux");
         return pane;
     }
     if (anchor == QLatin1String("Privacy_Accessibility")) {
-        pane.title = localized("Privacy_HelpAccessibilityTitle.linux", "Typing into other applications",
-                               "Title of the help page about typing permission");
-        pane.help = localized("Privacy_HelpAccessibility.linux",
-                              "Quiblo Vazud types the text through your desktop: with the XTEST extension "
-                              "on X11, the virtual keyboard of sway, Hyprland and other wlroots desktops, "
-                              "and the remote desktop permission on GNOME and KDE. Your session offers none "
-                              "of them now.\n"
-                              "On GNOME or KDE, start Quiblo Vazud again and allow it to control the "
-                              "keyboard when the desktop asks. Elsewhere, log in to an X11 session (on the "
-                              "login screen, choose a session \"on Xorg\") and start Quiblo Vazud again.",
-                              "Help page about typing permission; XTEST, wlroots and Xorg are technical "
-                              "names");
+        //: Title of the help page about typing permission
+        //% "Typing into other applications"
+        pane.title = qtTrId("Privacy_HelpAccessibilityTitle.linux");
+        //: Help page about typing permission; XTEST, wlroots and Xorg are technical names
+        //% "Quiblo Vazud types the text through your desktop: with the XTEST extension on X11, the virtual "
+        //% "keyboard of sway, Hyprland and other wlroots desktops, and the remote desktop permission on "
+        //% "GNOME and KDE. Your session offers none of them now.\nOn GNOME or KDE, start Quiblo Vazud again "
+        //% "and allow it to control the keyboard when the desktop asks. Elsewhere, log in to an X11 session "
+        //% "(on the login screen, choose a session \"on Xorg\") and start Quiblo Vazud again."
+        pane.help = qtTrId("Privacy_HelpAccessibility.linux");
         return pane;
     }
     if (anchor == QLatin1String("Privacy_ListenEvent")) {
-        pane.title = localized("Privacy_HelpListenEventTitle.linux", "Keyboard shortcuts",
-                               "Title of the help page about observing the keyboard");
-        pane.help = localized("Privacy_HelpListenEvent.linux",
-                              "Outside X11, Quiblo Vazud notices its shortcuts by reading the keyboard "
-                              "devices in /dev/input. Only members of the group \"input\" may read them.\n"
-                              "Add yourself to that group in a terminal with: sudo usermod -aG input $USER\n"
-                              "Then log out and in again.\n"
-                              "Without that access, let your desktop's own keyboard shortcuts drive "
-                              "Quiblo Vazud: bind a key to the command quiblo-vazud --dictate and its "
-                              "release to quiblo-vazud --finish (also --translate and --cancel). The README "
-                              "shows how on sway and Hyprland.",
-                              "Help page about observing the keyboard; keep the commands as they are");
+        //: Title of the help page about observing the keyboard
+        //% "Keyboard shortcuts"
+        pane.title = qtTrId("Privacy_HelpListenEventTitle.linux");
+        //: Help page about observing the keyboard; keep the commands as they are
+        //% "Outside X11, Quiblo Vazud notices its shortcuts by reading the keyboard devices in /dev/input. "
+        //% "Only members of the group \"input\" may read them.\nAdd yourself to that group in a terminal "
+        //% "with: sudo usermod -aG input $USER\nThen log out and in again.\nWithout that access, let your "
+        //% "desktop's own keyboard shortcuts drive Quiblo Vazud: bind a key to the command quiblo-vazud "
+        //% "--dictate and its release to quiblo-vazud --finish (also --translate and --cancel). The README "
+        //% "shows how on sway and Hyprland."
+        pane.help = qtTrId("Privacy_HelpListenEvent.linux");
         return pane;
     }
     return std::nullopt;

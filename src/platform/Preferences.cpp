@@ -175,6 +175,13 @@ Preferences::Preferences(const QString& path, const QStringList& arguments, QObj
     watch();
 }
 
+QVariant Preferences::peek(const QString& path, const QString& key) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const std::optional<FileContents> contents = decodeFile(file.readAll());
+    return contents ? contents->values.value(key) : QVariant();
+}
+
 QString Preferences::defaultPath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/quiblo-vazud/preferences.json");

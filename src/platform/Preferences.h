@@ -48,6 +48,9 @@ public:
     };
     static std::optional<FileContents> decodeFile(const QByteArray& bytes);
     static QByteArray encodeFile(const FileContents& contents);
+    // One stored value of the file at `path`, read without a store: nothing is set aside, watched or
+    // written, so a process that is not the app's running copy may look.
+    static QVariant peek(const QString& path, const QString& key);
 
 private:
     bool load();

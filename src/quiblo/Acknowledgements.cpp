@@ -1,7 +1,5 @@
 #include "Acknowledgements.h"
 
-#include "Localized.h"
-
 #include <QFile>
 
 #include <utility>
@@ -11,61 +9,85 @@ namespace Acknowledgements {
 namespace {
 
 QList<Component> makeComponents() {
-    const char* const note = "Acknowledgements: what the open-source component does in the app";
     auto component = [](const char* name, QString purpose, const char* license, const char* website) {
         return Component{QString::fromLatin1(name), std::move(purpose), QString::fromLatin1(license),
                          QUrl(QString::fromLatin1(website)), QString::fromLatin1(name)};
     };
     return {
-        component("Qt", localized("Acknowledgements_Purpose_Qt", "Windows, settings and networking", note),
-                  "GNU Lesser General Public License v3", "https://www.qt.io/"),
-        component(
-            "Boost",
-            localized("Acknowledgements_Purpose_Boost", "Live transcription connection (Beast, Asio)", note),
-            "Boost Software License 1.0", "https://www.boost.org/"),
-        component(
-            "OpenSSL",
-            localized("Acknowledgements_Purpose_OpenSSL", "Secure connections and update signatures", note),
-            "Apache License 2.0", "https://www.openssl.org/"),
+        //: Acknowledgements: what the open-source component does in the app
+        //% "Windows, settings and networking"
+        component("Qt", qtTrId("Acknowledgements_Purpose_Qt"), "GNU Lesser General Public License v3",
+                  "https://www.qt.io/"),
+        component("Boost",
+                  //: Acknowledgements: what the open-source component does in the app
+                  //% "Live transcription connection (Beast, Asio)"
+                  qtTrId("Acknowledgements_Purpose_Boost"), "Boost Software License 1.0",
+                  "https://www.boost.org/"),
+        component("OpenSSL",
+                  //: Acknowledgements: what the open-source component does in the app
+                  //% "Secure connections and update signatures"
+                  qtTrId("Acknowledgements_Purpose_OpenSSL"), "Apache License 2.0",
+                  "https://www.openssl.org/"),
         component("PulseAudio",
-                  localized("Acknowledgements_Purpose_PulseAudio", "Recording from the microphone", note),
-                  "GNU Lesser General Public License v2.1",
+                  //: Acknowledgements: what the open-source component does in the app
+                  //% "Recording from the microphone"
+                  qtTrId("Acknowledgements_Purpose_PulseAudio"), "GNU Lesser General Public License v2.1",
                   "https://www.freedesktop.org/wiki/Software/PulseAudio/"),
         component("libsecret",
-                  localized("Acknowledgements_Purpose_libsecret", "Keeping the API key in the keyring", note),
-                  "GNU Lesser General Public License v2.1", "https://gitlab.gnome.org/GNOME/libsecret"),
+                  //: Acknowledgements: what the open-source component does in the app
+                  //% "Keeping the API key in the keyring"
+                  qtTrId("Acknowledgements_Purpose_libsecret"), "GNU Lesser General Public License v2.1",
+                  "https://gitlab.gnome.org/GNOME/libsecret"),
         component("GLib",
-                  localized("Acknowledgements_Purpose_GLib",
-                            "Support library of the keyring and accessibility", note),
-                  "GNU Lesser General Public License v2.1", "https://gitlab.gnome.org/GNOME/glib"),
-        component("libX11", localized("Acknowledgements_Purpose_libX11", "Talking to the X display", note),
-                  "MIT License", "https://gitlab.freedesktop.org/xorg/lib/libx11"),
-        component("libXi", localized("Acknowledgements_Purpose_libXi", "Watching the shortcut keys", note),
-                  "MIT License", "https://gitlab.freedesktop.org/xorg/lib/libxi"),
-        component("libXtst", localized("Acknowledgements_Purpose_libXtst", "Typing the text", note),
-                  "MIT License", "https://gitlab.freedesktop.org/xorg/lib/libxtst"),
+                  //: Acknowledgements: what the open-source component does in the app
+                  //% "Support library of the keyring and accessibility"
+                  qtTrId("Acknowledgements_Purpose_GLib"), "GNU Lesser General Public License v2.1",
+                  "https://gitlab.gnome.org/GNOME/glib"),
+        //: Acknowledgements: what the open-source component does in the app
+        //% "Talking to the X display"
+        component("libX11", qtTrId("Acknowledgements_Purpose_libX11"), "MIT License",
+                  "https://gitlab.freedesktop.org/xorg/lib/libx11"),
+        //: Acknowledgements: what the open-source component does in the app
+        //% "Watching the shortcut keys"
+        component("libXi", qtTrId("Acknowledgements_Purpose_libXi"), "MIT License",
+                  "https://gitlab.freedesktop.org/xorg/lib/libxi"),
+        //: Acknowledgements: what the open-source component does in the app
+        //% "Typing the text"
+        component("libXtst", qtTrId("Acknowledgements_Purpose_libXtst"), "MIT License",
+                  "https://gitlab.freedesktop.org/xorg/lib/libxtst"),
         component("libevdev",
-                  localized("Acknowledgements_Purpose_libevdev", "Reading the keyboard outside X", note),
-                  "MIT License", "https://www.freedesktop.org/wiki/Software/libevdev/"),
+                  //: Acknowledgements: what the open-source component does in the app
+                  //% "Reading the keyboard outside X"
+                  qtTrId("Acknowledgements_Purpose_libevdev"), "MIT License",
+                  "https://www.freedesktop.org/wiki/Software/libevdev/"),
         component("Wayland",
-                  localized("Acknowledgements_Purpose_Wayland",
-                            "Typing and finding the focused window on Wayland", note),
-                  "MIT License", "https://wayland.freedesktop.org/"),
+                  //: Acknowledgements: what the open-source component does in the app
+                  //% "Typing and finding the focused window on Wayland"
+                  qtTrId("Acknowledgements_Purpose_Wayland"), "MIT License",
+                  "https://wayland.freedesktop.org/"),
         component("libxkbcommon",
-                  localized("Acknowledgements_Purpose_libxkbcommon", "Keyboard layouts for typing on Wayland",
-                            note),
-                  "MIT License", "https://xkbcommon.org/"),
+                  //: Acknowledgements: what the open-source component does in the app
+                  //% "Keyboard layouts for typing on Wayland"
+                  qtTrId("Acknowledgements_Purpose_libxkbcommon"), "MIT License", "https://xkbcommon.org/"),
         component("AT-SPI",
-                  localized("Acknowledgements_Purpose_AT-SPI", "Finding the focused text field", note),
-                  "GNU Lesser General Public License v2.1", "https://gitlab.gnome.org/GNOME/at-spi2-core"),
-        component("libarchive", localized("Acknowledgements_Purpose_libarchive", "Unpacking updates", note),
-                  "BSD 2-Clause License", "https://www.libarchive.org/"),
+                  //: Acknowledgements: what the open-source component does in the app
+                  //% "Finding the focused text field"
+                  qtTrId("Acknowledgements_Purpose_AT-SPI"), "GNU Lesser General Public License v2.1",
+                  "https://gitlab.gnome.org/GNOME/at-spi2-core"),
+        //: Acknowledgements: what the open-source component does in the app
+        //% "Unpacking updates"
+        component("libarchive", qtTrId("Acknowledgements_Purpose_libarchive"), "BSD 2-Clause License",
+                  "https://www.libarchive.org/"),
         component("D-Bus",
-                  localized("Acknowledgements_Purpose_D-Bus", "Talking to the desktop's services", note),
+                  //: Acknowledgements: what the open-source component does in the app
+                  //% "Talking to the desktop's services"
+                  qtTrId("Acknowledgements_Purpose_D-Bus"),
                   "Academic Free License 2.1 or GNU General Public License v2",
                   "https://www.freedesktop.org/wiki/Software/dbus/"),
-        component("libglvnd", localized("Acknowledgements_Purpose_libglvnd", "Drawing the capsule", note),
-                  "MIT License", "https://gitlab.freedesktop.org/glvnd/libglvnd"),
+        //: Acknowledgements: what the open-source component does in the app
+        //% "Drawing the capsule"
+        component("libglvnd", qtTrId("Acknowledgements_Purpose_libglvnd"), "MIT License",
+                  "https://gitlab.freedesktop.org/glvnd/libglvnd"),
     };
 }
 

@@ -9,7 +9,7 @@ namespace Acknowledgements {
 
 struct Component {
     QString name;
-    QString purpose; // localized
+    QString purpose; // in the interface language
     QString license;
     QUrl website;
     QString file; // base name of the licence text under :/resources/licenses/

@@ -2,7 +2,6 @@
 
 #include "AppVariant.h"
 #include "InstallPing.h"
-#include "Localized.h"
 #include "PreferencesStore.h"
 #include "SystemVersion.h"
 #include "Website.h"
@@ -100,24 +99,21 @@ void InstallCount::sendIfDue(const QDateTime& now, std::function<void()> finishe
 
 QStringList InstallCountView::notes(const QString& host, bool isOn) {
     QStringList notes{
-        localized(
-            "Settings_CountInstallationNote.linux",
-            "Once a day, Quiblo Vazud tells %1 that this installation is in use: the app version, the "
-            "system version and a number made from this computer with a one-way code, so it says nothing "
-            "about it. Nothing about you, your words or your audio.",
-            "Settings › Privacy: under Count this installation, followed by the website's host name")
-            .arg(host),
-        localized(
-            "Use it to write a review on %1. It stands for this installation only and says nothing about "
-            "you or your computer.",
-            "Use it to write a review on %1. It stands for this installation only and says nothing about "
-            "you or your computer.",
-            "Settings › General: under the installation ID")
+        //: Settings › Privacy: under Count this installation, followed by the website's host name
+        //% "Once a day, Quiblo Vazud tells %1 that this installation is in use: the app version, the system "
+        //% "version and a number made from this computer with a one-way code, so it says nothing about it. "
+        //% "Nothing about you, your words or your audio."
+        qtTrId("Settings_CountInstallationNote.linux").arg(host),
+        //: Settings › General: under the installation ID
+        //% "Use it to write a review on %1. It stands for this installation only and says nothing about you "
+        //% "or your computer."
+        qtTrId("Use it to write a review on %1. It stands for this installation only and says nothing about "
+               "you or your computer.")
             .arg(host),
     };
     if (!isOn)
-        notes.append(localized("Reviews on the website need Count this installation turned on.",
-                               "Reviews on the website need Count this installation turned on.",
-                               "Settings › General: under the installation ID while counting is off"));
+        //: Settings › General: under the installation ID while counting is off
+        //% "Reviews on the website need Count this installation turned on."
+        notes.append(qtTrId("Reviews on the website need Count this installation turned on."));
     return notes;
 }

@@ -1,6 +1,5 @@
 #include "Review.h"
 
-#include "Localized.h"
 #include "PreferencesStore.h"
 #include "Website.h"
 
@@ -110,32 +109,31 @@ QString message(const std::optional<Outcome>& outcome, const QString& host) {
     switch (outcome->kind) {
     case Outcome::Kind::invalid:
         if (outcome->field == Field::rating)
-            return localized("Choose 1 to 5 stars.", "Choose 1 to 5 stars.",
-                             "Review window: the server refused the rating");
+            //: Review window: the server refused the rating
+            //% "Choose 1 to 5 stars."
+            return qtTrId("Choose 1 to 5 stars.");
         if (outcome->field == Field::name)
-            return localized("The name to show must be 2 to 60 characters, on one line.",
-                             "The name to show must be 2 to 60 characters, on one line.",
-                             "Review window: the server refused the name");
+            //: Review window: the server refused the name
+            //% "The name to show must be 2 to 60 characters, on one line."
+            return qtTrId("The name to show must be 2 to 60 characters, on one line.");
         if (outcome->field == Field::text)
-            return localized("The review must be 20 to 800 characters.",
-                             "The review must be 20 to 800 characters.",
-                             "Review window: the server refused the text");
-        return localized(
-                   "%1 did not accept the review (%2). Please try again later.",
-                   "%1 did not accept the review (%2). Please try again later.",
-                   "Review window: the server refused a field the user cannot change, named in parentheses")
+            //: Review window: the server refused the text
+            //% "The review must be 20 to 800 characters."
+            return qtTrId("The review must be 20 to 800 characters.");
+        //: Review window: the server refused a field the user cannot change, named in parentheses
+        //% "%1 did not accept the review (%2). Please try again later."
+        return qtTrId("%1 did not accept the review (%2). Please try again later.")
             .arg(host, outcome->field ? ReviewForm::wireName(*outcome->field) : QStringLiteral("?"));
     case Outcome::Kind::tooMany:
-        return localized(
+        //: Review window: the server's rate limit
+        //% "Too many reviews were sent from this network. Please try again later; what you wrote stays here."
+        return qtTrId(
             "Too many reviews were sent from this network. Please try again later; what you wrote stays "
-            "here.",
-            "Too many reviews were sent from this network. Please try again later; what you wrote stays "
-            "here.",
-            "Review window: the server's rate limit");
+            "here.");
     case Outcome::Kind::unreachable:
-        return localized("%1 could not be reached. Please try again later; what you wrote stays here.",
-                         "%1 could not be reached. Please try again later; what you wrote stays here.",
-                         "Review window: no connection or a server error")
+        //: Review window: no connection or a server error
+        //% "%1 could not be reached. Please try again later; what you wrote stays here."
+        return qtTrId("%1 could not be reached. Please try again later; what you wrote stays here.")
             .arg(host);
     case Outcome::Kind::sent:
     case Outcome::Kind::alreadySent:

@@ -1,7 +1,5 @@
 #include "SelfUpdate.h"
 
-#include "Localized.h"
-
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -53,16 +51,19 @@ QMessageBox* SelfUpdate::fallbackAlert(const QString& websiteHost, const std::op
     alert->setAttribute(Qt::WA_DeleteOnClose);
     alert->setWindowModality(Qt::ApplicationModal);
     alert->setIcon(QMessageBox::Warning);
-    alert->setText(localized("Vazud could not install the update", "Vazud could not install the update", ""));
+    //% "Vazud could not install the update"
+    alert->setText(qtTrId("Vazud could not install the update"));
     alert->setInformativeText(
-        localized("Download it from %1 instead, then drag the new Quiblo Vazud from the disk image to "
-                  "Applications. Your workspaces and settings stay..linux",
-                  "Download it from %1 instead and install it again. Your workspaces and settings stay.", "")
+        //% "Download it from %1 instead and install it again. Your workspaces and settings stay."
+        qtTrId("Download it from %1 instead, then drag the new Quiblo Vazud from the disk image to "
+               "Applications. Your workspaces and settings stay..linux")
             .arg(websiteHost));
     QPushButton* download =
-        alert->addButton(localized("Download", "Download", "Update alert: downloads the new version"),
-                         QMessageBox::AcceptRole);
-    QPushButton* cancel = alert->addButton(localized("Cancel", "Cancel", ""), QMessageBox::RejectRole);
+        //: Update alert: downloads the new version
+        //% "Download"
+        alert->addButton(qtTrId("Download"), QMessageBox::AcceptRole);
+    //% "Cancel"
+    QPushButton* cancel = alert->addButton(qtTrId("Cancel"), QMessageBox::RejectRole);
     alert->setDefaultButton(download);
     alert->setEscapeButton(cancel);
     QObject::connect(download, &QPushButton::clicked, alert, [fallback, openUrl] {

@@ -1,7 +1,5 @@
 #include "SelfUpdateProgress.h"
 
-#include "Localized.h"
-
 void SelfUpdateProgress::setPhase(const Phase& phase) {
     if (phase == m_phase) return;
     m_phase = phase;
@@ -11,16 +9,21 @@ void SelfUpdateProgress::setPhase(const Phase& phase) {
 QString SelfUpdateProgress::statusText(const Phase& phase) {
     switch (phase.kind) {
     case Phase::downloading:
-        return localized("Downloading…", "Downloading…", "Update progress window");
+        //: Update progress window
+        //% "Downloading…"
+        return qtTrId("Downloading…");
     case Phase::preparing:
-        return localized("Getting ready…", "Getting ready…", "Update progress window");
+        //: Update progress window
+        //% "Getting ready…"
+        return qtTrId("Getting ready…");
     case Phase::installing:
-        return localized("Installing. Quiblo Vazud opens again in a moment.",
-                         "Installing. Quiblo Vazud opens again in a moment.", "Update progress window");
+        //: Update progress window
+        //% "Installing. Quiblo Vazud opens again in a moment."
+        return qtTrId("Installing. Quiblo Vazud opens again in a moment.");
     case Phase::waitingToQuit:
-        return localized("Quiblo Vazud needs to quit to finish. Then click Restart Vazud.",
-                         "Quiblo Vazud needs to quit to finish. Then click Restart Vazud.",
-                         "Update progress window");
+        //: Update progress window
+        //% "Quiblo Vazud needs to quit to finish. Then click Restart Vazud."
+        return qtTrId("Quiblo Vazud needs to quit to finish. Then click Restart Vazud.");
     }
     return {};
 }

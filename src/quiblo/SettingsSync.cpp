@@ -1,6 +1,5 @@
 #include "SettingsSync.h"
 
-#include "Localized.h"
 #include "PreferencesStore.h"
 #include "SettingsSyncFile.h"
 
@@ -342,18 +341,17 @@ std::unique_ptr<QMessageBox> SettingsSync::useFolderSettingsDialog(const QString
         dialog->windowHandle()->setTransientParent(parent);
     }
     dialog->setIcon(QMessageBox::Question);
-    dialog->setText(localized("Settings for %1 are already in this folder.",
-                              "Settings for %1 are already in this folder.",
-                              "Settings sync: turning it on with a folder that has this app's settings")
-                        .arg(appName));
-    QPushButton* useFolder = dialog->addButton(localized("Use Folder Settings", "Use Folder Settings",
-                                                         "Settings sync: apply the settings in the folder"),
-                                               QMessageBox::AcceptRole);
+    //: Settings sync: turning it on with a folder that has this app's settings
+    //% "Settings for %1 are already in this folder."
+    dialog->setText(qtTrId("Settings for %1 are already in this folder.").arg(appName));
+    //: Settings sync: apply the settings in the folder
+    //% "Use Folder Settings"
+    QPushButton* useFolder = dialog->addButton(qtTrId("Use Folder Settings"), QMessageBox::AcceptRole);
     useFolder->setProperty(choiceProperty, int(FolderChoice::useFolder));
     QPushButton* useComputer =
-        dialog->addButton(localized("Use This Computer's Settings", "Use This Computer's Settings",
-                                    "Settings sync: overwrite the folder with this computer's settings"),
-                          QMessageBox::DestructiveRole);
+        //: Settings sync: overwrite the folder with this computer's settings
+        //% "Use This Computer's Settings"
+        dialog->addButton(qtTrId("Use This Computer's Settings"), QMessageBox::DestructiveRole);
     useComputer->setProperty(choiceProperty, int(FolderChoice::useThisComputer));
     dialog->addButton(QMessageBox::Cancel);
     dialog->setDefaultButton(useFolder);

@@ -1,6 +1,5 @@
 #include "SyncSettingsSwitch.h"
 
-#include "Localized.h"
 #include "SettingsSync.h"
 
 #include <QFileDialog>
@@ -69,13 +68,15 @@ void SyncSettingsSwitch::folderPanel(const QString& start, QWindow* window,
     // A file dialog has no message line; its title carries the explanation. The key keeps the other
     // systems' wording; on Linux the folder is one a sync client keeps.
     dialog->setWindowTitle(
-        localized("Choose a folder in iCloud Drive, OneDrive or Dropbox. The settings go into "
-                  "its Quiblo Settings folder.",
-                  "Choose a folder that Nextcloud, Syncthing or Dropbox keeps in step. The "
-                  "settings go into its Quiblo Settings folder.",
-                  "Settings sync: the folder panel's message"));
+        //: Settings sync: the folder panel's message
+        //% "Choose a folder that Nextcloud, Syncthing or Dropbox keeps in step. The settings go into its "
+        //% "Quiblo Settings folder."
+        qtTrId("Choose a folder in iCloud Drive, OneDrive or Dropbox. The settings go into "
+               "its Quiblo Settings folder."));
     dialog->setLabelText(QFileDialog::Accept,
-                         localized("Use This Folder", "Use This Folder", "Button of the folder chooser"));
+                         //: Button of the folder chooser
+                         //% "Use This Folder"
+                         qtTrId("Use This Folder"));
     if (window && window->isVisible()) {
         dialog->winId();
         dialog->windowHandle()->setTransientParent(window);
@@ -110,24 +111,34 @@ namespace {
 // "now", "3 minutes ago", "yesterday", "4 days ago".
 QString relative(const QDateTime& date, const QDateTime& now) {
     const qint64 seconds = date.secsTo(now);
-    if (seconds < 60) return localized("Relative_Now", "now", "A moment in the past: just now");
+    //: A moment in the past: just now
+    //% "now"
+    if (seconds < 60) return qtTrId("Relative_Now");
     if (seconds < 3600) {
         const qint64 minutes = seconds / 60;
-        return minutes == 1 ? localized("Relative_MinuteAgo", "1 minute ago", "A moment in the past")
-                            : localized("Relative_MinutesAgo", "%1 minutes ago",
-                                        "A moment in the past; %1 is a number")
-                                  .arg(minutes);
+        //: A moment in the past
+        //% "1 minute ago"
+        if (minutes == 1) return qtTrId("Relative_MinuteAgo");
+        //: A moment in the past; %1 is a number
+        //% "%1 minutes ago"
+        return qtTrId("Relative_MinutesAgo").arg(minutes);
     }
     const qint64 days = date.toUTC().date().daysTo(now.toUTC().date());
     if (days == 0 || seconds < 6 * 3600) {
         const qint64 hours = seconds / 3600;
-        return hours == 1
-                   ? localized("Relative_HourAgo", "1 hour ago", "A moment in the past")
-                   : localized("Relative_HoursAgo", "%1 hours ago", "A moment in the past; %1 is a number")
-                         .arg(hours);
+        //: A moment in the past
+        //% "1 hour ago"
+        if (hours == 1) return qtTrId("Relative_HourAgo");
+        //: A moment in the past; %1 is a number
+        //% "%1 hours ago"
+        return qtTrId("Relative_HoursAgo").arg(hours);
     }
-    if (days == 1) return localized("Relative_Yesterday", "yesterday", "A moment in the past");
-    return localized("Relative_DaysAgo", "%1 days ago", "A moment in the past; %1 is a number").arg(days);
+    //: A moment in the past
+    //% "yesterday"
+    if (days == 1) return qtTrId("Relative_Yesterday");
+    //: A moment in the past; %1 is a number
+    //% "%1 days ago"
+    return qtTrId("Relative_DaysAgo").arg(days);
 }
 
 } // namespace
@@ -135,18 +146,19 @@ QString relative(const QDateTime& date, const QDateTime& now) {
 QString SyncSettingsSwitch::statusText(const SettingsSync::Status& status, const QDateTime& now) {
     switch (status.kind) {
     case SettingsSync::StatusKind::synced:
-        return localized("Last synced %1", "Last synced %1",
-                         "Settings › General › Sync Settings: status, e.g. Last synced 2 minutes ago")
-            .arg(relative(status.date, now));
+        //: Settings › General › Sync Settings: status, e.g. Last synced 2 minutes ago
+        //% "Last synced %1"
+        return qtTrId("Last synced %1").arg(relative(status.date, now));
     case SettingsSync::StatusKind::off:
         return {};
     case SettingsSync::StatusKind::waitingForFolder:
-        return localized("Waiting for the folder", "Waiting for the folder",
-                         "Settings › General › Sync Settings: status when the folder is missing or offline");
+        //: Settings › General › Sync Settings: status when the folder is missing or offline
+        //% "Waiting for the folder"
+        return qtTrId("Waiting for the folder");
     case SettingsSync::StatusKind::unreadable:
-        return localized("Couldn't read the settings in the folder",
-                         "Couldn't read the settings in the folder",
-                         "Settings › General › Sync Settings: status when the file is invalid");
+        //: Settings › General › Sync Settings: status when the file is invalid
+        //% "Couldn't read the settings in the folder"
+        return qtTrId("Couldn't read the settings in the folder");
     }
     return {};
 }

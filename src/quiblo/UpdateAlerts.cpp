@@ -1,7 +1,6 @@
 #include "UpdateAlerts.h"
 
 #include "AppVariant.h"
-#include "Localized.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -45,37 +44,43 @@ std::unique_ptr<QMessageBox> UpdateAlertDialogs::availableBox(const UpdateManife
         manifest.critical
             ? makeBox(
                   QMessageBox::Warning,
-                  localized("Vazud %1 fixes an important problem", "Vazud %1 fixes an important problem",
-                            "Update alert for a release that fixes a critical problem")
-                      .arg(manifest.version),
-                  localized("Please update now. You have Quiblo Vazud %1. Quiblo Vazud installs the update "
-                            "and opens again in a moment. Your workspaces and settings stay.",
-                            "Please update now. You have Quiblo Vazud %1. Quiblo Vazud installs the update "
-                            "and opens again in a moment. Your workspaces and settings stay.",
-                            "Update alert for a release that fixes a critical problem")
+                  //: Update alert for a release that fixes a critical problem
+                  //% "Vazud %1 fixes an important problem"
+                  qtTrId("Vazud %1 fixes an important problem").arg(manifest.version),
+                  //: Update alert for a release that fixes a critical problem
+                  //% "Please update now. You have Quiblo Vazud %1. Quiblo Vazud installs the update and opens again "
+                  //% "in a moment. Your workspaces and settings stay."
+                  qtTrId("Please update now. You have Quiblo Vazud %1. Quiblo Vazud installs the update "
+                         "and opens again in a moment. Your workspaces and settings stay.")
                       .arg(running))
-            : makeBox(QMessageBox::Information,
-                      localized("Vazud %1 is available", "Vazud %1 is available", "Update alert")
-                          .arg(manifest.version),
-                      localized(
-                          "You have Quiblo Vazud %1. The update is free: Quiblo Vazud installs it and opens "
-                          "again in a moment. Your workspaces and settings stay.",
-                          "You have Quiblo Vazud %1. The update is free: Quiblo Vazud installs it and opens "
-                          "again in a moment. Your workspaces and settings stay.",
-                          "Update alert")
-                          .arg(running));
+            : makeBox(
+                  QMessageBox::Information,
+                  //: Update alert
+                  //% "Vazud %1 is available"
+                  qtTrId("Vazud %1 is available").arg(manifest.version),
+                  //: Update alert
+                  //% "You have Quiblo Vazud %1. The update is free: Quiblo Vazud installs it and opens again in a "
+                  //% "moment. Your workspaces and settings stay."
+                  qtTrId("You have Quiblo Vazud %1. The update is free: Quiblo Vazud installs it and opens "
+                         "again in a moment. Your workspaces and settings stay.")
+                      .arg(running));
 
     QPushButton* update = alert->addButton(
-        localized("Update", "Update", "Update alert: installs the new version"), QMessageBox::AcceptRole);
+        //: Update alert: installs the new version
+        //% "Update"
+        qtTrId("Update"), QMessageBox::AcceptRole);
     update->setObjectName(QStringLiteral("update"));
     if (manifest.notes) {
         QPushButton* notes =
-            alert->addButton(localized("What's New", "What's New", "Update alert: opens the release notes"),
-                             QMessageBox::ActionRole);
+            //: Update alert: opens the release notes
+            //% "What's New"
+            alert->addButton(qtTrId("What's New"), QMessageBox::ActionRole);
         notes->setObjectName(QStringLiteral("whatsNew"));
     }
     QPushButton* later =
-        alert->addButton(localized("Later", "Later", "Update alert: closes it"), QMessageBox::RejectRole);
+        //: Update alert: closes it
+        //% "Later"
+        alert->addButton(qtTrId("Later"), QMessageBox::RejectRole);
     later->setObjectName(QStringLiteral("later"));
     alert->setDefaultButton(update);
     alert->setEscapeButton(later);
@@ -83,21 +88,22 @@ std::unique_ptr<QMessageBox> UpdateAlertDialogs::availableBox(const UpdateManife
 }
 
 std::unique_ptr<QMessageBox> UpdateAlertDialogs::upToDateBox() {
-    return withOK(makeBox(QMessageBox::Information,
-                          localized("Vazud is up to date", "Vazud is up to date", ""),
-                          localized("You have the newest version, Quiblo Vazud %1.",
-                                    "You have the newest version, Quiblo Vazud %1.", "")
-                              .arg(AppVariant::version())));
+    return withOK(
+        makeBox(QMessageBox::Information,
+                //% "Vazud is up to date"
+                qtTrId("Vazud is up to date"),
+                //% "You have the newest version, Quiblo Vazud %1."
+                qtTrId("You have the newest version, Quiblo Vazud %1.").arg(AppVariant::version())));
 }
 
 std::unique_ptr<QMessageBox> UpdateAlertDialogs::checkFailedBox(const QUrl& websiteBase) {
-    return withOK(
-        makeBox(QMessageBox::Warning,
-                localized("Vazud could not check for updates", "Vazud could not check for updates", ""),
-                localized("%1 could not be reached. Check the internet connection and try again.",
-                          "%1 could not be reached. Check the internet connection and try again.",
-                          "%1 is the host name of the maker's website")
-                    .arg(websiteBase.host())));
+    return withOK(makeBox(QMessageBox::Warning,
+                          //% "Vazud could not check for updates"
+                          qtTrId("Vazud could not check for updates"),
+                          //: %1 is the host name of the maker's website
+                          //% "%1 could not be reached. Check the internet connection and try again."
+                          qtTrId("%1 could not be reached. Check the internet connection and try again.")
+                              .arg(websiteBase.host())));
 }
 
 void UpdateAlertDialogs::available(const UpdateManifest& manifest) {

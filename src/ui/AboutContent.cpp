@@ -1,7 +1,6 @@
 #include "AboutContent.h"
 
 #include "AppVariant.h"
-#include "Localized.h"
 #include "Website.h"
 
 #include <QVariantMap>
@@ -28,15 +27,16 @@ QString AboutContent::name() const {
 }
 
 QString AboutContent::versionLine() const {
-    return localized("Version %1", "Version %1", "About: %1 is the version and build, such as 1.4 (212)")
-        .arg(versionLine(AppVariant::version(), AppVariant::build()));
+    //: About: %1 is the version and build, such as 1.4 (212)
+    //% "Version %1"
+    return qtTrId("Version %1").arg(versionLine(AppVariant::version(), AppVariant::build()));
 }
 
 QString AboutContent::description() {
-    return localized("About_Description",
-                     "Talk instead of typing: hold a shortcut, speak, and the text appears in whatever field "
-                     "has the focus. Transcribed by OpenAI with your own API key.",
-                     "About: what the app does, under its name");
+    //: About: what the app does, under its name
+    //% "Talk instead of typing: hold a shortcut, speak, and the text appears in whatever field has the "
+    //% "focus. Transcribed by OpenAI with your own API key."
+    return qtTrId("About_Description");
 }
 
 void AboutContent::setCanReview(bool canReview) {
@@ -46,7 +46,9 @@ void AboutContent::setCanReview(bool canReview) {
 }
 
 QString AboutContent::linksTitle() {
-    return localized("Links", "Links", "About: title of the group of links");
+    //: About: title of the group of links
+    //% "Links"
+    return qtTrId("Links");
 }
 
 QVariantList AboutContent::links() const {
@@ -59,22 +61,27 @@ QVariantList AboutContent::links() const {
 }
 
 QString AboutContent::privacyTitle() {
-    return localized("Privacy", "Privacy", "About: title of the privacy group");
+    //: About: title of the privacy group
+    //% "Privacy"
+    return qtTrId("Privacy");
 }
 
 QString AboutContent::privacyHeadline() {
-    return localized("Free for everyone, no account, no ads.", "Free for everyone, no account, no ads.",
-                     "About: the family's line under the description");
+    //: About: the family's line under the description
+    //% "Free for everyone, no account, no ads."
+    return qtTrId("Free for everyone, no account, no ads.");
 }
 
 QString AboutContent::privacyText() {
-    return localized("About_PrivacyText",
-                     "Vazud sends your audio to OpenAI only, with your own API key, and keeps nothing.",
-                     "About: the privacy group's text");
+    //: About: the privacy group's text
+    //% "Vazud sends your audio to OpenAI only, with your own API key, and keeps nothing."
+    return qtTrId("About_PrivacyText");
 }
 
 QString AboutContent::privacyLinkTitle() {
-    return localized("Privacy Policy", "Privacy Policy", "link to the privacy policy, in About and in Help");
+    //: link to the privacy policy, in About and in Help
+    //% "Privacy Policy"
+    return qtTrId("Privacy Policy");
 }
 
 QString AboutContent::privacyLinkSymbol() {
@@ -86,8 +93,9 @@ QString AboutContent::legal() {
 }
 
 QString AboutContent::windowTitle() const {
-    return localized("About %1", "About %1", "app menu item and window title; %1 is the app's name")
-        .arg(name());
+    //: app menu item and window title; %1 is the app's name
+    //% "About %1"
+    return qtTrId("About %1").arg(name());
 }
 
 QString AboutContent::familyLine() {
@@ -95,7 +103,9 @@ QString AboutContent::familyLine() {
 }
 
 QString AboutContent::settingsTitle() {
-    return localized("Settings…", "Settings…", "About window: button that opens the settings");
+    //: About window: button that opens the settings
+    //% "Settings…"
+    return qtTrId("Settings…");
 }
 
 QString AboutContent::acknowledgementsTitle() {
@@ -112,9 +122,10 @@ QVariantList AboutContent::windowLinks() const {
     QVariantList list;
     for (const Link link : windowLinkList()) {
         const bool isReview = link == Link::Review;
-        const QString title = isReview ? localized("Write a Review", "Write a Review",
-                                                   "About window: button that opens the review window")
-                                       : AboutLinks::title(link, m_actions.websiteBase);
+        //: About window: button that opens the review window
+        //% "Write a Review"
+        const QString title =
+            isReview ? qtTrId("Write a Review") : AboutLinks::title(link, m_actions.websiteBase);
         list.append(QVariantMap{{QStringLiteral("title"), title},
                                 {QStringLiteral("link"), QVariant::fromValue(link)},
                                 {QStringLiteral("isButton"), isReview}});

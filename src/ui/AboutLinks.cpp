@@ -1,7 +1,6 @@
 #include "AboutLinks.h"
 
 #include "CoffeeLink.h"
-#include "Localized.h"
 #include "Website.h"
 
 namespace AboutLinks {
@@ -14,24 +13,33 @@ QList<Link> shown(bool canReview) {
 }
 
 QString title(Link link, const QUrl& websiteBase) {
-    const char* const note = "About: a link in the Links group";
     switch (link) {
     case Link::Home:
         return websiteBase.host();
     case Link::WhatsNew:
-        return localized("What's New", "What's New", note);
+        //: About: a link in the Links group
+        //% "What's New"
+        return qtTrId("What's New");
     case Link::Support:
-        return localized("Support", "Support", note);
+        //: About: a link in the Links group
+        //% "Support"
+        return qtTrId("Support");
     case Link::Review:
-        return localized("Write a Review…", "Write a Review…", "About: opens the review window");
+        //: About: opens the review window
+        //% "Write a Review…"
+        return qtTrId("Write a Review…");
     case Link::Coffee:
-        return localized("Buy Me a Coffee…", "Buy Me a Coffee…", note);
+        //: About: a link in the Links group
+        //% "Buy Me a Coffee…"
+        return qtTrId("Buy Me a Coffee…");
     case Link::Help:
-        return localized("Help", "Help", note);
+        //: About: a link in the Links group
+        //% "Help"
+        return qtTrId("Help");
     case Link::Acknowledgements:
-        return localized(
-            "Acknowledgements", "Acknowledgements",
-            "About button and window title; the open source software in the app and its licenses");
+        //: About button and window title; the open source software in the app and its licenses
+        //% "Acknowledgements"
+        return qtTrId("Acknowledgements");
     }
     return QString();
 }

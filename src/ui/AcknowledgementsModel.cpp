@@ -1,7 +1,5 @@
 #include "AcknowledgementsModel.h"
 
-#include "Localized.h"
-
 #include <utility>
 
 AcknowledgementsModel::AcknowledgementsModel(OpenURL openURL, QList<Acknowledgements::Component> components,
@@ -28,8 +26,13 @@ QVariant AcknowledgementsModel::data(const QModelIndex& index, int role) const {
     case WebsiteRole:
         return component.website;
     case ButtonTitleRole:
-        return isShown ? localized("Hide License", "Hide License", "Acknowledgements: closes a licence text")
-                       : localized("Show License", "Show License", "Acknowledgements: shows a licence text");
+        if (isShown)
+            //: Acknowledgements: closes a licence text
+            //% "Hide License"
+            return qtTrId("Hide License");
+        //: Acknowledgements: shows a licence text
+        //% "Show License"
+        return qtTrId("Show License");
     case LicenseShownRole:
         return isShown;
     case LicenseTextRole:
@@ -50,19 +53,21 @@ QHash<int, QByteArray> AcknowledgementsModel::roleNames() const {
 }
 
 QString AcknowledgementsModel::introduction() {
-    return localized(
-        "Quiblo Vazud includes this open source software. Thank you to everyone who works on it.",
-        "Quiblo Vazud includes this open source software. Thank you to everyone who works on it.",
-        "Acknowledgements: the introduction above the list");
+    //: Acknowledgements: the introduction above the list
+    //% "Quiblo Vazud includes this open source software. Thank you to everyone who works on it."
+    return qtTrId("Quiblo Vazud includes this open source software. Thank you to everyone who works on it.");
 }
 
 QString AcknowledgementsModel::websiteTitle() {
-    return localized("Website", "Website", "link to a project's website");
+    //: link to a project's website
+    //% "Website"
+    return qtTrId("Website");
 }
 
 QString AcknowledgementsModel::windowTitle() {
-    return localized("Acknowledgements", "Acknowledgements",
-                     "About button and window title; the open source software in the app and its licenses");
+    //: About button and window title; the open source software in the app and its licenses
+    //% "Acknowledgements"
+    return qtTrId("Acknowledgements");
 }
 
 void AcknowledgementsModel::changeRow(const QString& name) {

@@ -1,7 +1,6 @@
 #include "GeneralSettings.h"
 
 #include "AppLanguage.h"
-#include "Localized.h"
 #include "Permissions.h"
 #include "PreferencesStore.h"
 #include "Shortcut.h"
@@ -89,26 +88,29 @@ Permissions::MicrophoneProbe GeneralSettings::sourceProbe(std::function<QList<Mi
 // Permissions.
 
 QString GeneralSettings::permissionsTitle() {
-    return localized("Permissions_Title.linux", "Permissions",
-                     "Settings › General: title of the permissions group");
+    //: Settings › General: title of the permissions group
+    //% "Permissions"
+    return qtTrId("Permissions_Title.linux");
 }
 
 QString GeneralSettings::permissionsNote() {
-    return localized(
-        "Permissions_Note.linux",
-        "Linux asks nothing: the microphone comes from your sound server, typing from the X "
-        "server's XTEST extension, and the shortcut keys from the X server or, outside X11, from "
-        "the keyboard devices. Allow… explains how to fix what is missing.",
-        "Settings › General: under the permissions group; XTEST and X11 are technical names");
+    //: Settings › General: under the permissions group; XTEST and X11 are technical names
+    //% "Linux asks nothing: the microphone comes from your sound server, typing from the X server's "
+    //% "XTEST extension, and the shortcut keys from the X server or, outside X11, from the keyboard "
+    //% "devices. Allow… explains how to fix what is missing."
+    return qtTrId("Permissions_Note.linux");
 }
 
 QString GeneralSettings::allowedTitle() {
-    return localized("Permissions_Allowed.linux", "Allowed", "Settings › General: a permission the app has");
+    //: Settings › General: a permission the app has
+    //% "Allowed"
+    return qtTrId("Permissions_Allowed.linux");
 }
 
 QString GeneralSettings::allowTitle() {
-    return localized("Permissions_Allow.linux", "Allow…",
-                     "Settings › General: button that shows how to give the app a permission");
+    //: Settings › General: button that shows how to give the app a permission
+    //% "Allow…"
+    return qtTrId("Permissions_Allow.linux");
 }
 
 QVariantList GeneralSettings::permissions() const {
@@ -116,31 +118,31 @@ QVariantList GeneralSettings::permissions() const {
     const bool trusted = accessibilityAllowed();
     const bool readable = m_services.keyEventsReadable && m_services.keyEventsReadable();
     QVariantList rows;
-    rows.append(permissionRow(
-        microphoneID,
-        localized("Settings_Microphone", "Microphone", "Settings › General: the microphone row"),
-        localized("Permissions_MicrophoneWhy.linux", "To hear you while a shortcut is active.",
-                  "Settings › General: why the app needs the microphone"),
-        m_microphoneAllowed));
-    rows.append(
-        permissionRow(accessibilityID,
-                      localized("Permissions_Accessibility.linux", "Typing",
-                                "Settings › General: the permission to type into other windows"),
-                      localized("Permissions_AccessibilityWhy.linux",
-                                "To type the text where you were writing. Needs an X11 session.",
-                                "Settings › General: why the app needs to type; X11 is a technical name"),
-                      trusted));
+    rows.append(permissionRow(microphoneID,
+                              //: Settings › General: the microphone row
+                              //% "Microphone"
+                              qtTrId("Settings_Microphone"),
+                              //: Settings › General: why the app needs the microphone
+                              //% "To hear you while a shortcut is active."
+                              qtTrId("Permissions_MicrophoneWhy.linux"), m_microphoneAllowed));
+    rows.append(permissionRow(accessibilityID,
+                              //: Settings › General: the permission to type into other windows
+                              //% "Typing"
+                              qtTrId("Permissions_Accessibility.linux"),
+                              //: Settings › General: why the app needs to type; X11 is a technical name
+                              //% "To type the text where you were writing. Needs an X11 session."
+                              qtTrId("Permissions_AccessibilityWhy.linux"), trusted));
     // Only while the shortcut keys reach the app by no way at all.
     if (!readable && !trusted)
         rows.append(permissionRow(
             inputMonitoringID,
-            localized("Permissions_InputMonitoring.linux", "Keyboard",
-                      "Settings › General: the permission to read the shortcut keys"),
-            localized("Permissions_InputMonitoringWhy.linux",
-                      "To notice the shortcut keys, Vazud reads the keyboard in /dev/input, which needs "
-                      "membership of the group \"input\". It reacts only to its own shortcut keys and Esc.",
-                      "Settings › General: why the app reads the keyboard; keep /dev/input and \"input\""),
-            false));
+            //: Settings › General: the permission to read the shortcut keys
+            //% "Keyboard"
+            qtTrId("Permissions_InputMonitoring.linux"),
+            //: Settings › General: why the app reads the keyboard; keep /dev/input and \"input\"
+            //% "To notice the shortcut keys, Vazud reads the keyboard in /dev/input, which needs membership of "
+            //% "the group \"input\". It reacts only to its own shortcut keys and Esc."
+            qtTrId("Permissions_InputMonitoringWhy.linux"), false));
     return rows;
 }
 
@@ -207,26 +209,28 @@ void GeneralSettings::refreshPermissions() {
 // Shortcuts.
 
 QString GeneralSettings::shortcutsTitle() {
-    return localized("Settings_SectionShortcuts", "Keyboard shortcuts",
-                     "Settings › General: title of the shortcuts group");
+    //: Settings › General: title of the shortcuts group
+    //% "Keyboard shortcuts"
+    return qtTrId("Settings_SectionShortcuts");
 }
 
 QString GeneralSettings::shortcutsNote() {
-    return localized(
-        "Settings_ShortcutsNote",
-        "Esc cancels: nothing is typed. When you let go of the keys, the text is typed where the "
-        "cursor was when you started.",
-        "Settings › General: under the shortcuts group");
+    //: Settings › General: under the shortcuts group
+    //% "Esc cancels: nothing is typed. When you let go of the keys, the text is typed where the cursor "
+    //% "was when you started."
+    return qtTrId("Settings_ShortcutsNote");
 }
 
 QString GeneralSettings::modeTitle() {
-    return localized("Settings_Mode", "Mode", "Settings › General: how the shortcut keys work");
+    //: Settings › General: how the shortcut keys work
+    //% "Mode"
+    return qtTrId("Settings_Mode");
 }
 
 QString GeneralSettings::modeNote() {
-    return localized("Settings_ModeNote",
-                     "Hold the keys while you talk, or press once to start and again to stop.",
-                     "Settings › General: explains the two shortcut modes");
+    //: Settings › General: explains the two shortcut modes
+    //% "Hold the keys while you talk, or press once to start and again to stop."
+    return qtTrId("Settings_ModeNote");
 }
 
 QVariantList GeneralSettings::modes() {
@@ -247,13 +251,15 @@ void GeneralSettings::setMode(const QString& mode) {
 }
 
 QString GeneralSettings::dictateTitle() {
-    return localized("Settings_DictateKeys", "Dictate",
-                     "Settings › General: the shortcut that types what you say");
+    //: Settings › General: the shortcut that types what you say
+    //% "Dictate"
+    return qtTrId("Settings_DictateKeys");
 }
 
 QString GeneralSettings::translateTitle() {
-    return localized("Settings_TranslateKeys", "Translate",
-                     "Settings › General: the shortcut that types what you say in another language");
+    //: Settings › General: the shortcut that types what you say in another language
+    //% "Translate"
+    return qtTrId("Settings_TranslateKeys");
 }
 
 QVariantList GeneralSettings::dictateChoices() const {
@@ -295,19 +301,22 @@ void GeneralSettings::storeShortcuts(const QString& key, const QString& value) {
 // Dictation.
 
 QString GeneralSettings::dictationTitle() {
-    return localized("Settings_SectionDictation", "Dictation",
-                     "Settings › General: title of the dictation group");
+    //: Settings › General: title of the dictation group
+    //% "Dictation"
+    return qtTrId("Settings_SectionDictation");
 }
 
 QString GeneralSettings::microphoneTitle() {
-    return localized("Settings_Microphone", "Microphone", "Settings › General: the microphone row");
+    //: Settings › General: the microphone row
+    //% "Microphone"
+    return qtTrId("Settings_Microphone");
 }
 
 QVariantList GeneralSettings::microphones() const {
-    QVariantList list{QVariantMap{
-        {QStringLiteral("id"), QString()},
-        {QStringLiteral("name"), localized("Settings_DefaultMicrophone", "Default microphone",
-                                           "Settings › General: the sound server's default input")}}};
+    QVariantList list{QVariantMap{{QStringLiteral("id"), QString()},
+                                  //: Settings › General: the sound server's default input
+                                  //% "Default microphone"
+                                  {QStringLiteral("name"), qtTrId("Settings_DefaultMicrophone")}}};
     for (const Microphone& microphone : m_microphones)
         list.append(
             QVariantMap{{QStringLiteral("id"), microphone.id}, {QStringLiteral("name"), microphone.name}});
@@ -331,22 +340,23 @@ void GeneralSettings::reloadMicrophones() {
 }
 
 QString GeneralSettings::spokenLanguageTitle() {
-    return localized("Settings_SpokenLanguage", "Spoken language",
-                     "Settings › General: the language the user speaks");
+    //: Settings › General: the language the user speaks
+    //% "Spoken language"
+    return qtTrId("Settings_SpokenLanguage");
 }
 
 QString GeneralSettings::spokenLanguageNote() {
-    return localized("Settings_SpokenLanguageNote",
-                     "Choosing your language helps with punctuation and questions.",
-                     "Settings › General: under the spoken language row");
+    //: Settings › General: under the spoken language row
+    //% "Choosing your language helps with punctuation and questions."
+    return qtTrId("Settings_SpokenLanguageNote");
 }
 
 QVariantList GeneralSettings::spokenLanguages() {
-    QVariantList list{
-        QVariantMap{{QStringLiteral("code"), QStringLiteral("auto")},
-                    {QStringLiteral("name"),
-                     localized("Settings_SpokenLanguageAutomatic", "Automatic",
-                               "Settings › General: the transcription detects the spoken language")}}};
+    QVariantList list{QVariantMap{{QStringLiteral("code"), QStringLiteral("auto")},
+                                  {QStringLiteral("name"),
+                                   //: Settings › General: the transcription detects the spoken language
+                                   //% "Automatic"
+                                   qtTrId("Settings_SpokenLanguageAutomatic")}}};
     for (const TargetLanguage& language : Translation::languages())
         list.append(QVariantMap{{QStringLiteral("code"), language.code},
                                 {QStringLiteral("name"), language.nativeName}});
@@ -364,12 +374,15 @@ void GeneralSettings::setSpokenLanguage(const QString& code) {
 }
 
 QString GeneralSettings::showWordsTitle() {
-    return localized("Settings_ShowWords", "Show words while speaking", "Settings › General: toggle");
+    //: Settings › General: toggle
+    //% "Show words while speaking"
+    return qtTrId("Settings_ShowWords");
 }
 
 QString GeneralSettings::showWordsNote() {
-    return localized("Settings_ShowWordsNote", "The capsule grows into a card with the latest words.",
-                     "Settings › General: under the show words toggle");
+    //: Settings › General: under the show words toggle
+    //% "The capsule grows into a card with the latest words."
+    return qtTrId("Settings_ShowWordsNote");
 }
 
 bool GeneralSettings::showWords() const {
@@ -382,14 +395,16 @@ void GeneralSettings::setShowWords(bool on) {
 }
 
 QString GeneralSettings::languageTitle() {
-    return localized("Language_Label", "Language", "Settings › General: the language of the app's own texts");
+    //: Settings › General: the language of the app's own texts
+    //% "Language"
+    return qtTrId("Language_Label");
 }
 
 QVariantList GeneralSettings::languages() const {
-    QVariantList list{QVariantMap{
-        {QStringLiteral("code"), QString()},
-        {QStringLiteral("name"), localized("Language_System.linux", "System default",
-                                           "Settings › General: the app follows the desktop's language")}}};
+    QVariantList list{QVariantMap{{QStringLiteral("code"), QString()},
+                                  //: Settings › General: the app follows the desktop's language
+                                  //% "System default"
+                                  {QStringLiteral("name"), qtTrId("Language_System.linux")}}};
     for (const AppLanguage::Choice& choice : m_services.appLanguage.available())
         list.append(
             QVariantMap{{QStringLiteral("code"), choice.code}, {QStringLiteral("name"), choice.name}});
@@ -404,8 +419,9 @@ void GeneralSettings::setLanguage(const QString& code) {
 }
 
 QString GeneralSettings::restartNote() {
-    return localized("Language_RestartNote", "Quiblo Vazud uses the new language after it restarts.",
-                     "Settings › General: shown after the user picks another language");
+    //: Settings › General: shown after the user picks another language
+    //% "Quiblo Vazud uses the new language after it restarts."
+    return qtTrId("Language_RestartNote");
 }
 
 bool GeneralSettings::showsRestartNote() const {
@@ -425,17 +441,18 @@ void GeneralSettings::setStartAtLogin(bool on) {
 }
 
 QString GeneralSettings::finalPassNote() {
-    return localized(
-        "Settings_FinalPassNote",
-        "When you let go of the keys, Vazud transcribes the whole recording once more for correct "
-        "punctuation.",
-        "Settings › General: under the dictation group");
+    //: Settings › General: under the dictation group
+    //% "When you let go of the keys, Vazud transcribes the whole recording once more for correct "
+    //% "punctuation."
+    return qtTrId("Settings_FinalPassNote");
 }
 
 // Appearance.
 
 QString GeneralSettings::appearanceTitle() {
-    return localized("Appearance", "Appearance", "Settings › General: light or dark windows");
+    //: Settings › General: light or dark windows
+    //% "Appearance"
+    return qtTrId("Appearance");
 }
 
 QVariantList GeneralSettings::appearances() {

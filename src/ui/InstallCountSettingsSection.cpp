@@ -2,7 +2,6 @@
 
 #include "InstallCount.h"
 #include "InstallPing.h"
-#include "Localized.h"
 #include "SuggestFeature.h"
 
 #include <utility>
@@ -36,10 +35,12 @@ QString InstallCountSettingsSection::host() const {
 
 QString InstallCountSettingsSection::copyTitle() const {
     if (m_isCopied)
-        return localized(
-            "Copied", "Copied",
-            "Settings › General: the Copy button for the installation ID, for a moment after copying");
-    return localized("Copy", "Copy", "Settings › General: copies the installation ID");
+        //: Settings › General: the Copy button for the installation ID, for a moment after copying
+        //% "Copied"
+        return qtTrId("Copied");
+    //: Settings › General: copies the installation ID
+    //% "Copy"
+    return qtTrId("Copy");
 }
 
 QStringList InstallCountSettingsSection::notes() const {
@@ -47,25 +48,27 @@ QStringList InstallCountSettingsSection::notes() const {
 }
 
 QString InstallCountSettingsSection::switchTitle() {
-    return localized("Count this installation", "Count this installation",
-                     "Settings › Privacy: switch that allows the daily installation report");
+    //: Settings › Privacy: switch that allows the daily installation report
+    //% "Count this installation"
+    return qtTrId("Count this installation");
 }
 
 QString InstallCountSettingsSection::installTitle() {
-    return localized("Installation ID", "Installation ID",
-                     "Settings › General: the installation's ID, under Count this installation");
+    //: Settings › General: the installation's ID, under Count this installation
+    //% "Installation ID"
+    return qtTrId("Installation ID");
 }
 
 QString InstallCountSettingsSection::reviewTitle() const {
-    return localized("Write a Review on %1", "Write a Review on %1",
-                     "Settings › General: opens the review page on %1 (the website's host name) for this "
-                     "installation")
-        .arg(host());
+    //: Settings › General: opens the review page on %1 (the website's host name) for this installation
+    //% "Write a Review on %1"
+    return qtTrId("Write a Review on %1").arg(host());
 }
 
 QString InstallCountSettingsSection::suggestTitle() {
-    return localized("Suggest a Feature…", "Suggest a Feature…",
-                     "Settings › General: opens the suggest-a-feature page for this installation");
+    //: Settings › General: opens the suggest-a-feature page for this installation
+    //% "Suggest a Feature…"
+    return qtTrId("Suggest a Feature…");
 }
 
 void InstallCountSettingsSection::copy() {

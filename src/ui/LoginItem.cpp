@@ -1,7 +1,5 @@
 #include "LoginItem.h"
 
-#include "Localized.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -193,6 +191,7 @@ void LoginItem::reload() {
 }
 
 QString LoginItem::title() {
-    return localized("Settings_StartAtSignIn", "Start Vazud when I sign in",
-                     "Settings › General: starts the app when the user signs in to the desktop");
+    //: Settings › General: starts the app when the user signs in to the desktop
+    //% "Start Vazud when I sign in"
+    return qtTrId("Settings_StartAtSignIn");
 }

@@ -2,7 +2,6 @@
 
 #include "AppVariant.h"
 #include "DesktopAppearance.h"
-#include "Localized.h"
 
 #include <QAction>
 #include <QCursor>
@@ -14,51 +13,74 @@
 namespace {
 
 QString startDictating() {
-    return localized("Tray_StartDictating", "Start Dictating", "Tray menu: starts a dictation");
+    //: Tray menu: starts a dictation
+    //% "Start Dictating"
+    return qtTrId("Tray_StartDictating");
 }
 QString stopDictating() {
-    return localized("Tray_StopDictating", "Stop Dictating",
-                     "Tray menu: finishes the running dictation and types it");
+    //: Tray menu: finishes the running dictation and types it
+    //% "Stop Dictating"
+    return qtTrId("Tray_StopDictating");
 }
 QString startTranslating() {
-    return localized("Tray_StartTranslating", "Start Translating",
-                     "Tray menu: starts a dictation that is translated before it is typed");
+    //: Tray menu: starts a dictation that is translated before it is typed
+    //% "Start Translating"
+    return qtTrId("Tray_StartTranslating");
 }
 QString stopTranslating() {
-    return localized("Tray_StopTranslating", "Stop Translating",
-                     "Tray menu: finishes the running translation and types it");
+    //: Tray menu: finishes the running translation and types it
+    //% "Stop Translating"
+    return qtTrId("Tray_StopTranslating");
 }
 QString settings() {
-    return localized("Tray_Settings", "Settings…", "Tray menu: opens the settings window");
+    //: Tray menu: opens the settings window
+    //% "Settings…"
+    return qtTrId("Tray_Settings");
 }
 QString checkForUpdates() {
-    return localized("Tray_CheckForUpdates", "Check for Updates…",
-                     "Tray menu: asks the website for a newer version");
+    //: Tray menu: asks the website for a newer version
+    //% "Check for Updates…"
+    return qtTrId("Tray_CheckForUpdates");
 }
 QString updateAvailable() {
-    return localized("Tray_UpdateAvailable", "Update Available…",
-                     "Tray menu: a newer version is known; shows what it brings and offers to install it");
+    //: Tray menu: a newer version is known; shows what it brings and offers to install it
+    //% "Update Available…"
+    return qtTrId("Tray_UpdateAvailable");
 }
 QString whatsNew() {
-    return localized("About_WhatsNew", "What’s New", "Opens the website's page of recent changes");
+    //: Opens the website's page of recent changes
+    //% "What’s New"
+    return qtTrId("About_WhatsNew");
 }
 QString writeReview() {
-    return localized("Review_Write", "Write a Review…", "Opens the review window");
+    //: Opens the review window
+    //% "Write a Review…"
+    return qtTrId("Review_Write");
 }
 QString reviewSent() {
-    return localized("Review_Sent", "Review Sent", "Disabled menu item: a review was already sent");
+    //: Disabled menu item: a review was already sent
+    //% "Review Sent"
+    return qtTrId("Review_Sent");
 }
 QString suggestFeature() {
-    return localized("Idea_Suggest", "Suggest a Feature…", "Opens the website's page for ideas");
+    //: Opens the website's page for ideas
+    //% "Suggest a Feature…"
+    return qtTrId("Idea_Suggest");
 }
 QString buyCoffee() {
-    return localized("Settings_BuyCoffee", "Buy Me a Coffee…", "Opens the page for tipping the maker");
+    //: Opens the page for tipping the maker
+    //% "Buy Me a Coffee…"
+    return qtTrId("Settings_BuyCoffee");
 }
 QString about() {
-    return localized("Tray_About", "About Vazud", "Tray menu: opens the About window");
+    //: Tray menu: opens the About window
+    //% "About Vazud"
+    return qtTrId("Tray_About");
 }
 QString quit() {
-    return localized("Tray_Quit", "Quit", "Tray menu: ends the app");
+    //: Tray menu: ends the app
+    //% "Quit"
+    return qtTrId("Tray_Quit");
 }
 
 // The app's name without the maker's, as the panel announces the icon.
@@ -95,11 +117,11 @@ MenuBar::~MenuBar() {
 }
 
 QString MenuBar::noTrayHostNote() {
-    return localized("Tray_NoTrayHost.linux",
-                     "Your desktop shows no tray icons, so Vazud’s menu is hidden. The shortcuts still "
-                     "work, and opening Vazud again from the app menu brings back this window. To get the "
-                     "menu, turn on tray icons in your desktop (on GNOME, the AppIndicator extension).",
-                     "Said once in the settings window when the desktop has no tray for the app's icon");
+    //: Said once in the settings window when the desktop has no tray for the app's icon
+    //% "Your desktop shows no tray icons, so Vazud’s menu is hidden. The shortcuts still work, and "
+    //% "opening Vazud again from the app menu brings back this window. To get the menu, turn on tray "
+    //% "icons in your desktop (on GNOME, the AppIndicator extension)."
+    return qtTrId("Tray_NoTrayHost.linux");
 }
 
 QStringList MenuBar::titles(std::optional<VoiceAction> running, std::optional<QString> updateVersion,

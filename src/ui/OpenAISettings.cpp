@@ -2,7 +2,6 @@
 
 #include "APIKey.h"
 #include "KeyModel.h"
-#include "Localized.h"
 #include "OpenAIClient.h"
 #include "OpenAIHosts.h"
 
@@ -11,8 +10,9 @@
 namespace {
 
 QString keyNote() {
-    return localized("Settings_ApiKeyNote.linux", "Kept in your desktop keyring on this computer.",
-                     "Settings › OpenAI: where the API key is stored, under the key row");
+    //: Settings › OpenAI: where the API key is stored, under the key row
+    //% "Kept in your desktop keyring on this computer."
+    return qtTrId("Settings_ApiKeyNote.linux");
 }
 
 } // namespace
@@ -63,11 +63,12 @@ QString OpenAISettings::maskedKey() const {
 
 QString OpenAISettings::keySub() const {
     if (m_model.hasKey())
-        return localized("Settings_KeyStored", "A key is saved.",
-                         "Settings › OpenAI: under the key row, followed by the masked key") +
-               u' ' + m_model.maskedKey() + u'\n' + keyNote();
-    return localized("Settings_NoKey", "No key saved yet.", "Settings › OpenAI: under the key row") + u' ' +
-           keyNote();
+        //: Settings › OpenAI: under the key row, followed by the masked key
+        //% "A key is saved."
+        return qtTrId("Settings_KeyStored") + u' ' + m_model.maskedKey() + u'\n' + keyNote();
+    //: Settings › OpenAI: under the key row
+    //% "No key saved yet."
+    return qtTrId("Settings_NoKey") + u' ' + keyNote();
 }
 
 bool OpenAISettings::canTest() const {
@@ -79,37 +80,46 @@ QString OpenAISettings::placeholder() {
 }
 
 QString OpenAISettings::sectionTitle() {
-    return localized("Settings_SectionKey", "OpenAI API key", "Settings › OpenAI: group title");
+    //: Settings › OpenAI: group title
+    //% "OpenAI API key"
+    return qtTrId("Settings_SectionKey");
 }
 
 QString OpenAISettings::footer() {
-    return localized("Settings_PayNote",
-                     "Vazud uses your own OpenAI account: OpenAI charges you per minute of audio. Quiblo "
-                     "Vazud itself is free.",
-                     "Settings › OpenAI: under the API key group");
+    //: Settings › OpenAI: under the API key group
+    //% "Vazud uses your own OpenAI account: OpenAI charges you per minute of audio. Quiblo Vazud itself "
+    //% "is free."
+    return qtTrId("Settings_PayNote");
 }
 
 QString OpenAISettings::keyTitle() {
-    return localized("Settings_ApiKey", "API key", "Settings › OpenAI: label of the key field");
+    //: Settings › OpenAI: label of the key field
+    //% "API key"
+    return qtTrId("Settings_ApiKey");
 }
 
 QString OpenAISettings::removeTitle() {
-    return localized("Settings_RemoveKey", "Remove", "Settings › OpenAI: button that deletes the stored key");
+    //: Settings › OpenAI: button that deletes the stored key
+    //% "Remove"
+    return qtTrId("Settings_RemoveKey");
 }
 
 QString OpenAISettings::testTitle() {
-    return localized("Settings_TestKey", "Test Key",
-                     "Settings › OpenAI: button that tries the key with OpenAI");
+    //: Settings › OpenAI: button that tries the key with OpenAI
+    //% "Test Key"
+    return qtTrId("Settings_TestKey");
 }
 
 QString OpenAISettings::saveTitle() {
-    return localized("Settings_SaveKey", "Save", "Settings › OpenAI: button that stores the typed key");
+    //: Settings › OpenAI: button that stores the typed key
+    //% "Save"
+    return qtTrId("Settings_SaveKey");
 }
 
 QString OpenAISettings::getKeyTitle() {
-    return localized("Settings_GetKey", "Get an API key at %1",
-                     "Settings › OpenAI: link to OpenAI's key page; %1 is its host name")
-        .arg(QString::fromLatin1(OpenAI::accountHost));
+    //: Settings › OpenAI: link to OpenAI's key page; %1 is its host name
+    //% "Get an API key at %1"
+    return qtTrId("Settings_GetKey").arg(QString::fromLatin1(OpenAI::accountHost));
 }
 
 QString OpenAISettings::getKeySymbol() {
@@ -126,23 +136,21 @@ void OpenAISettings::showResult(const QString& text, bool isProblem) {
 void OpenAISettings::save() {
     if (m_entry.isEmpty()) return;
     if (!APIKey::looksValid(m_entry)) {
-        showResult(localized("Settings_KeyLooksWrong.linux",
-                             "This doesn't look like an OpenAI API key. It starts with %1.",
-                             "Settings › OpenAI: the typed key is not saved; %1 is the key prefix")
-                       .arg(APIKey::prefix),
-                   true);
+        //: Settings › OpenAI: the typed key is not saved; %1 is the key prefix
+        //% "This doesn't look like an OpenAI API key. It starts with %1."
+        showResult(qtTrId("Settings_KeyLooksWrong.linux").arg(APIKey::prefix), true);
         return;
     }
     if (const std::optional<QString> error = m_model.save(m_entry)) {
-        showResult(localized("Settings_KeySaveFailed", "The key couldn't be saved: %1",
-                             "Settings › OpenAI: %1 is the keyring's reason")
-                       .arg(*error),
-                   true);
+        //: Settings › OpenAI: %1 is the keyring's reason
+        //% "The key couldn't be saved: %1"
+        showResult(qtTrId("Settings_KeySaveFailed").arg(*error), true);
         return;
     }
     setEntry(QString());
-    showResult(localized("Settings_KeySaved", "Key saved.", "Settings › OpenAI: after saving the key"),
-               false);
+    //: Settings › OpenAI: after saving the key
+    //% "Key saved."
+    showResult(qtTrId("Settings_KeySaved"), false);
 }
 
 void OpenAISettings::test() {
@@ -158,9 +166,9 @@ void OpenAISettings::test() {
     m_testing = true;
     refresh();
     emit testingChanged();
-    showResult(localized("Settings_KeyTesting", "Testing the key with OpenAI…",
-                         "Settings › OpenAI: while the key test runs"),
-               false);
+    //: Settings › OpenAI: while the key test runs
+    //% "Testing the key with OpenAI…"
+    showResult(qtTrId("Settings_KeyTesting"), false);
     // Tied to this page: a page closed during the test never hears the answer.
     m_client.testKey(candidate, this, [this](std::optional<OpenAIProblem> problem) {
         m_testing = false;
@@ -169,24 +177,23 @@ void OpenAISettings::test() {
         if (problem)
             showResult(problem->message(), true);
         else
-            showResult(localized("Settings_KeyWorks",
-                                 "The key works: OpenAI accepted it and realtime transcription is ready.",
-                                 "Settings › OpenAI: the key test succeeded"),
-                       false);
+            //: Settings › OpenAI: the key test succeeded
+            //% "The key works: OpenAI accepted it and realtime transcription is ready."
+            showResult(qtTrId("Settings_KeyWorks"), false);
     });
 }
 
 void OpenAISettings::remove() {
     // A keyring that refuses still holds the key: saying it was removed would be untrue.
     if (!m_model.remove()) {
-        showResult(localized("Settings_KeyRemoveFailed.linux",
-                             "The key couldn't be removed: the keyring refused it.",
-                             "Settings › OpenAI: the Remove button failed"),
-                   true);
+        //: Settings › OpenAI: the Remove button failed
+        //% "The key couldn't be removed: the keyring refused it."
+        showResult(qtTrId("Settings_KeyRemoveFailed.linux"), true);
         return;
     }
-    showResult(localized("Settings_KeyRemoved", "Key removed.", "Settings › OpenAI: after removing the key"),
-               false);
+    //: Settings › OpenAI: after removing the key
+    //% "Key removed."
+    showResult(qtTrId("Settings_KeyRemoved"), false);
 }
 
 void OpenAISettings::openKeysPage() {

@@ -1,6 +1,5 @@
 #include "ReviewSettingsSection.h"
 
-#include "Localized.h"
 #include "Review.h"
 
 #include <utility>
@@ -16,23 +15,27 @@ bool ReviewSettingsSection::reviewSent() const {
 }
 
 QString ReviewSettingsSection::header() {
-    return localized("Review Vazud", "Review Vazud", "Settings › General: section header");
+    //: Settings › General: section header
+    //% "Review Vazud"
+    return qtTrId("Review Vazud");
 }
 
 QString ReviewSettingsSection::writeTitle() {
-    return localized("Write a Review…", "Write a Review…",
-                     "Settings › General › Review: opens the review window");
+    //: Settings › General › Review: opens the review window
+    //% "Write a Review…"
+    return qtTrId("Write a Review…");
 }
 
 QString ReviewSettingsSection::sentTitle() {
-    return localized("Review Sent", "Review Sent",
-                     "Review window, menu command and Settings once this installation has reviewed the app");
+    //: Review window, menu command and Settings once this installation has reviewed the app
+    //% "Review Sent"
+    return qtTrId("Review Sent");
 }
 
 QString ReviewSettingsSection::footnote() const {
-    return localized("Reviews appear on %1 after they are checked. Each installation can send one review.",
-                     "Reviews appear on %1 after they are checked. Each installation can send one review.",
-                     "Settings › General › Review; %1 is the maker's website host name")
+    //: Settings › General › Review; %1 is the maker's website host name
+    //% "Reviews appear on %1 after they are checked. Each installation can send one review."
+    return qtTrId("Reviews appear on %1 after they are checked. Each installation can send one review.")
         .arg(m_host);
 }
 

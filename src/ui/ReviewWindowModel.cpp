@@ -1,7 +1,6 @@
 #include "ReviewWindowModel.h"
 
 #include "AppVariant.h"
-#include "Localized.h"
 #include "Review.h"
 #include "ReviewForm.h"
 
@@ -44,17 +43,21 @@ ReviewWindowModel::ReviewWindowModel(Review& review, Context context, QObject* p
 }
 
 QString ReviewWindowModel::windowTitle() {
-    return localized("Write a Review", "Write a Review", "Title of the review window");
+    //: Title of the review window
+    //% "Write a Review"
+    return qtTrId("Write a Review");
 }
 
 QString ReviewWindowModel::title() {
-    return localized("Review Vazud", "Review Vazud", "Review window: title");
+    //: Review window: title
+    //% "Review Vazud"
+    return qtTrId("Review Vazud");
 }
 
 QString ReviewWindowModel::subtitle() {
-    return localized("Tell others what you think of %1.", "Tell others what you think of %1.",
-                     "Review window: under the title; %1 is the app's name")
-        .arg(AppVariant::name());
+    //: Review window: under the title; %1 is the app's name
+    //% "Tell others what you think of %1."
+    return qtTrId("Tell others what you think of %1.").arg(AppVariant::name());
 }
 
 int ReviewWindowModel::rating() const {
@@ -66,7 +69,9 @@ void ReviewWindowModel::setRating(int rating) {
 }
 
 QString ReviewWindowModel::ratingLabel() {
-    return localized("Rating", "Rating", "Review window: accessibility label of the stars");
+    //: Review window: accessibility label of the stars
+    //% "Rating"
+    return qtTrId("Rating");
 }
 
 QString ReviewWindowModel::ratingText() const {
@@ -74,8 +79,9 @@ QString ReviewWindowModel::ratingText() const {
 }
 
 QString ReviewWindowModel::starText(int number) {
-    return localized("%1 of 5 stars", "%1 of 5 stars", "Review window: tooltip of a star; %1 is its number")
-        .arg(number);
+    //: Review window: tooltip of a star; %1 is its number
+    //% "%1 of 5 stars"
+    return qtTrId("%1 of 5 stars").arg(number);
 }
 
 void ReviewWindowModel::increment() {
@@ -95,12 +101,15 @@ void ReviewWindowModel::setName(const QString& name) {
 }
 
 QString ReviewWindowModel::nameLabel() {
-    return localized("Name to show", "Name to show", "Review window: label of the name field");
+    //: Review window: label of the name field
+    //% "Name to show"
+    return qtTrId("Name to show");
 }
 
 QString ReviewWindowModel::namePlaceholder() {
-    return localized("For example, Anna K.", "For example, Anna K.",
-                     "Review window: placeholder of the name field");
+    //: Review window: placeholder of the name field
+    //% "For example, Anna K."
+    return qtTrId("For example, Anna K.");
 }
 
 QString ReviewWindowModel::text() const {
@@ -112,20 +121,23 @@ void ReviewWindowModel::setText(const QString& text) {
 }
 
 QString ReviewWindowModel::textLabel() {
-    return localized("Your review", "Your review", "Review window: label of the text field");
+    //: Review window: label of the text field
+    //% "Your review"
+    return qtTrId("Your review");
 }
 
 QString ReviewWindowModel::textPlaceholder() {
-    return localized("What do you like, and what could be better?",
-                     "What do you like, and what could be better?", "Review window: placeholder of the text");
+    //: Review window: placeholder of the text
+    //% "What do you like, and what could be better?"
+    return qtTrId("What do you like, and what could be better?");
 }
 
 QString ReviewWindowModel::hint() const {
     // Too short is all the hint is about: a text that is too long shows in the counter.
     if (cleanLength(text()) >= shortestText) return {};
-    return localized("At least %1 characters", "At least %1 characters",
-                     "Review window: under the text, while it is too short; %1 is the smallest length")
-        .arg(shortestText);
+    //: Review window: under the text, while it is too short; %1 is the smallest length
+    //% "At least %1 characters"
+    return qtTrId("At least %1 characters").arg(shortestText);
 }
 
 QString ReviewWindowModel::counter() const {
@@ -137,22 +149,21 @@ bool ReviewWindowModel::counterTooLong() const {
 }
 
 QString ReviewWindowModel::note() const {
-    return localized(
-               "Your name, rating and text will appear publicly on %1 once checked. The review is sent "
-               "with this installation's anonymous number, the app version and the name and version of "
-               "your Linux distribution. Each installation can send one review, and it can't be changed "
-               "afterwards.",
-               "Your name, rating and text will appear publicly on %1 once checked. The review is sent "
-               "with this installation's anonymous number, the app version and the name and version of "
-               "your Linux distribution. Each installation can send one review, and it can't be changed "
-               "afterwards.",
-               "Review window: above the buttons; %1 is the maker's website host name")
+    //: Review window: above the buttons; %1 is the maker's website host name
+    //% "Your name, rating and text will appear publicly on %1 once checked. The review is sent with "
+    //% "this installation's anonymous number, the app version and the name and version of your Linux "
+    //% "distribution. Each installation can send one review, and it can't be changed afterwards."
+    return qtTrId("Your name, rating and text will appear publicly on %1 once checked. The review is sent "
+                  "with this installation's anonymous number, the app version and the name and version of "
+                  "your Linux distribution. Each installation can send one review, and it can't be changed "
+                  "afterwards.")
         .arg(host());
 }
 
 QString ReviewWindowModel::howReviewsWorkTitle() const {
-    return localized("How reviews work", "How reviews work",
-                     "Review window: link to the support page about reviews on the maker's website");
+    //: Review window: link to the support page about reviews on the maker's website
+    //% "How reviews work"
+    return qtTrId("How reviews work");
 }
 
 void ReviewWindowModel::openHowReviewsWork() {
@@ -173,11 +184,15 @@ bool ReviewWindowModel::canSend() const {
 }
 
 QString ReviewWindowModel::cancelTitle() {
-    return localized("Cancel", "Cancel", "Review window: closes the window; what was written stays");
+    //: Review window: closes the window; what was written stays
+    //% "Cancel"
+    return qtTrId("Cancel");
 }
 
 QString ReviewWindowModel::sendTitle() {
-    return localized("Send Review", "Send Review", "Review window: sends the review");
+    //: Review window: sends the review
+    //% "Send Review"
+    return qtTrId("Send Review");
 }
 
 void ReviewWindowModel::send() {
@@ -191,27 +206,30 @@ bool ReviewWindowModel::reviewSent() const {
 QString ReviewWindowModel::doneTitle() const {
     const auto outcome = m_review.outcome();
     if (outcome && outcome->kind == ReviewForm::Outcome::Kind::sent)
-        return localized("Thank you for your review", "Thank you for your review",
-                         "Review window: after sending");
-    return localized("Review Sent", "Review Sent",
-                     "Review window, menu command and Settings once this installation has reviewed the app");
+        //: Review window: after sending
+        //% "Thank you for your review"
+        return qtTrId("Thank you for your review");
+    //: Review window, menu command and Settings once this installation has reviewed the app
+    //% "Review Sent"
+    return qtTrId("Review Sent");
 }
 
 QString ReviewWindowModel::doneText() const {
     const auto outcome = m_review.outcome();
     if (outcome && outcome->kind == ReviewForm::Outcome::Kind::sent)
-        return localized("It appears on %1 once it is checked.", "It appears on %1 once it is checked.",
-                         "Review window: after sending; %1 is the maker's website host name")
-            .arg(host());
-    return localized(
-               "You've already reviewed %1 from this installation. Each installation can send one review.",
-               "You've already reviewed %1 from this installation. Each installation can send one review.",
-               "Review window: this installation reviewed the app before; %1 is the app's name")
+        //: Review window: after sending; %1 is the maker's website host name
+        //% "It appears on %1 once it is checked."
+        return qtTrId("It appears on %1 once it is checked.").arg(host());
+    //: Review window: this installation reviewed the app before; %1 is the app's name
+    //% "You've already reviewed %1 from this installation. Each installation can send one review."
+    return qtTrId("You've already reviewed %1 from this installation. Each installation can send one review.")
         .arg(AppVariant::name());
 }
 
 QString ReviewWindowModel::doneButtonTitle() {
-    return localized("Done", "Done", "Review window: closes the window after the review was sent");
+    //: Review window: closes the window after the review was sent
+    //% "Done"
+    return qtTrId("Done");
 }
 
 void ReviewWindowModel::close() {

@@ -1,6 +1,5 @@
 #include "SelfUpdateWindow.h"
 
-#include "Localized.h"
 #include "SelfUpdate.h"
 #include "SettingsKit.h"
 #include "SettingsModels.h"
@@ -59,7 +58,9 @@ SelfUpdateWindow::Button SelfUpdateWindow::buttonFor(const SelfUpdateProgress::P
 }
 
 QString SelfUpdateWindow::title() {
-    return localized("Updating Vazud", "Updating Vazud", "Update progress window: title");
+    //: Update progress window: title
+    //% "Updating Vazud"
+    return qtTrId("Updating Vazud");
 }
 
 QString SelfUpdateWindow::statusText() const {
@@ -79,10 +80,10 @@ double SelfUpdateWindow::fraction() const {
 
 QString SelfUpdateWindow::percentText() const {
     if (bar() != Bar::Determinate) return {};
-    return localized("%1 %", "%1 %",
-                     "Update progress window: how much of the update has arrived, as screen readers read "
-                     "the bar; %1 is a whole number from 0 to 100")
-        .arg(qRound(fraction() * 100));
+    //: Update progress window: how much of the update has arrived, as screen readers read the bar; %1
+    //: is a whole number from 0 to 100
+    //% "%1 %"
+    return qtTrId("%1 %").arg(qRound(fraction() * 100));
 }
 
 SelfUpdateWindow::Button SelfUpdateWindow::button() const {
@@ -90,12 +91,15 @@ SelfUpdateWindow::Button SelfUpdateWindow::button() const {
 }
 
 QString SelfUpdateWindow::cancelTitle() {
-    return localized("Cancel", "Cancel", "Update progress window: stops the download");
+    //: Update progress window: stops the download
+    //% "Cancel"
+    return qtTrId("Cancel");
 }
 
 QString SelfUpdateWindow::restartTitle() {
-    return localized("Restart Vazud", "Restart Vazud",
-                     "Update progress window: quits and opens Vazud again to finish the update");
+    //: Update progress window: quits and opens Vazud again to finish the update
+    //% "Restart Vazud"
+    return qtTrId("Restart Vazud");
 }
 
 QWindow* SelfUpdateWindow::window() const {

@@ -1,7 +1,5 @@
 #include "SettingsSection.h"
 
-#include "Localized.h"
-
 #include <QMetaEnum>
 
 namespace SettingsSections {
@@ -9,18 +7,25 @@ namespace SettingsSections {
 QString title(SettingsSection section) {
     switch (section) {
     case SettingsSection::general:
-        return localized("Settings_TabGeneral", "General",
-                         "Settings sidebar and header: the general section");
+        //: Settings sidebar and header: the general section
+        //% "General"
+        return qtTrId("Settings_TabGeneral");
     case SettingsSection::translate:
-        return localized("Settings_TabTranslate", "Translate",
-                         "Settings sidebar and header: the translation section");
+        //: Settings sidebar and header: the translation section
+        //% "Translate"
+        return qtTrId("Settings_TabTranslate");
     case SettingsSection::openAI:
-        return localized("Settings_TabOpenAI", "OpenAI", "Settings sidebar and header: the API key section");
+        //: Settings sidebar and header: the API key section
+        //% "OpenAI"
+        return qtTrId("Settings_TabOpenAI");
     case SettingsSection::privacy:
-        return localized("Settings_TabPrivacy", "Privacy",
-                         "Settings sidebar and header: the privacy section");
+        //: Settings sidebar and header: the privacy section
+        //% "Privacy"
+        return qtTrId("Settings_TabPrivacy");
     case SettingsSection::about:
-        return localized("Settings_TabAbout", "About", "Settings sidebar and header: the about section");
+        //: Settings sidebar and header: the about section
+        //% "About"
+        return qtTrId("Settings_TabAbout");
     }
     return {};
 }

@@ -6,7 +6,6 @@
 #include "CoffeeLink.h"
 #include "GeneralSettings.h"
 #include "InstallCountSettingsSection.h"
-#include "Localized.h"
 #include "OpenAISettings.h"
 #include "Permissions.h"
 #include "PreferencesStore.h"
@@ -119,16 +118,21 @@ QVariantList SettingsWindow::sections() const {
 }
 
 QString SettingsWindow::sidebarLabel() const {
-    return localized("Settings", "Settings", "Settings window: what assistive technology calls the sidebar");
+    //: Settings window: what assistive technology calls the sidebar
+    //% "Settings"
+    return qtTrId("Settings");
 }
 
 QString SettingsWindow::closeText() const {
-    return localized("Close", "Close", "The button at the top right that closes Settings, Esc too");
+    //: The button at the top right that closes Settings, Esc too
+    //% "Close"
+    return qtTrId("Close");
 }
 
 QString SettingsWindow::coffeeTitle() {
-    return localized("Buy Me a Coffee…", "Buy Me a Coffee…",
-                     "Settings sidebar: the link to the coffee section of the maker's website");
+    //: Settings sidebar: the link to the coffee section of the maker's website
+    //% "Buy Me a Coffee…"
+    return qtTrId("Buy Me a Coffee…");
 }
 
 QUrl SettingsWindow::coffeeURL() const {
@@ -182,7 +186,9 @@ void SettingsWindow::show(std::optional<SettingsSection> section, const QByteArr
 }
 
 QString SettingsWindow::dismissText() {
-    return localized("Notice_Dismiss", "Dismiss", "Button that hides a note shown above a settings page");
+    //: Button that hides a note shown above a settings page
+    //% "Dismiss"
+    return qtTrId("Notice_Dismiss");
 }
 
 void SettingsWindow::showNotice(const QString& text) {
@@ -205,8 +211,9 @@ void SettingsWindow::requestClose() {
 
 void SettingsWindow::makeWindow() {
     m_view = std::make_unique<QQuickView>(&m_engine, nullptr);
-    m_view->setTitle(localized("Settings_WindowTitle", "Vazud Settings",
-                               "Title of the settings window in the task switcher and window list"));
+    //: Title of the settings window in the task switcher and window list
+    //% "Vazud Settings"
+    m_view->setTitle(qtTrId("Settings_WindowTitle"));
     m_view->setResizeMode(QQuickView::SizeRootObjectToView);
     m_view->setMinimumSize(minimumSize);
     m_view->setInitialProperties({{QStringLiteral("settings"), QVariant::fromValue<QObject*>(this)}});

@@ -1,6 +1,5 @@
 #include "SyncSettingsGroup.h"
 
-#include "Localized.h"
 #include "SettingsSync.h"
 
 #include <QDir>
@@ -20,34 +19,42 @@ SyncSettingsGroup::SyncSettingsGroup(SettingsSync& sync, Clock& clock, QObject* 
 SyncSettingsGroup::~SyncSettingsGroup() = default;
 
 QString SyncSettingsGroup::title() {
-    return localized("Sync Settings", "Sync Settings", "Settings › General: group title");
+    //: Settings › General: group title
+    //% "Sync Settings"
+    return qtTrId("Sync Settings");
 }
 
 QString SyncSettingsGroup::switchTitle() {
-    return localized("Keep settings in a folder", "Keep settings in a folder",
-                     "Settings › General › Sync Settings: the switch that turns settings sync on");
+    //: Settings › General › Sync Settings: the switch that turns settings sync on
+    //% "Keep settings in a folder"
+    return qtTrId("Keep settings in a folder");
 }
 
 QString SyncSettingsGroup::folderTitle() {
-    return localized("Folder", "Folder", "Settings › General › Sync Settings: the chosen folder");
+    //: Settings › General › Sync Settings: the chosen folder
+    //% "Folder"
+    return qtTrId("Folder");
 }
 
 QString SyncSettingsGroup::chooseTitle() {
-    return localized("Choose…", "Choose…", "Button: choose a folder");
+    //: Button: choose a folder
+    //% "Choose…"
+    return qtTrId("Choose…");
 }
 
 QString SyncSettingsGroup::syncNowTitle() {
-    return localized("Sync Now", "Sync Now",
-                     "Settings › General › Sync Settings: read and write the settings now");
+    //: Settings › General › Sync Settings: read and write the settings now
+    //% "Sync Now"
+    return qtTrId("Sync Now");
 }
 
 QStringList SyncSettingsGroup::footer() {
     // The key keeps the other systems' wording; on Linux the folder is one a sync client keeps.
-    return {localized("Use a folder in iCloud Drive, OneDrive or Dropbox to use the same settings on your "
-                      "other computers. The newest change wins.",
-                      "Use a folder that Nextcloud, Syncthing or Dropbox keeps in step to use the same "
-                      "settings on your other computers. The newest change wins.",
-                      "Settings › General › Sync Settings: the note under the group")};
+    //: Settings › General › Sync Settings: the note under the group
+    //% "Use a folder that Nextcloud, Syncthing or Dropbox keeps in step to use the same settings on "
+    //% "your other computers. The newest change wins."
+    return {qtTrId("Use a folder in iCloud Drive, OneDrive or Dropbox to use the same settings on your "
+                   "other computers. The newest change wins.")};
 }
 
 QString SyncSettingsGroup::folderText() const {

@@ -1,6 +1,5 @@
 #include "TranslateSettings.h"
 
-#include "Localized.h"
 #include "PreferencesStore.h"
 #include "Translation.h"
 #include "VoiceSettings.h"
@@ -49,18 +48,20 @@ void TranslateSettings::setCurrentIndex(int index) {
 }
 
 QString TranslateSettings::title() {
-    return localized("Settings_TranslateInto", "Translate into",
-                     "Settings › Translate: the target language row");
+    //: Settings › Translate: the target language row
+    //% "Translate into"
+    return qtTrId("Settings_TranslateInto");
 }
 
 QString TranslateSettings::intoNote() {
-    return localized("Settings_TranslateIntoNote", "Speak in any language: Vazud recognizes it.",
-                     "Settings › Translate: first line under the target language");
+    //: Settings › Translate: first line under the target language
+    //% "Speak in any language: Vazud recognizes it."
+    return qtTrId("Settings_TranslateIntoNote");
 }
 
 QString TranslateSettings::note() {
-    return localized("Settings_TranslateNote",
-                     "When you let go of the keys, what you said is translated and typed. Translating is a "
-                     "second, small OpenAI request on your account.",
-                     "Settings › Translate: second line under the target language");
+    //: Settings › Translate: second line under the target language
+    //% "When you let go of the keys, what you said is translated and typed. Translating is a second, "
+    //% "small OpenAI request on your account."
+    return qtTrId("Settings_TranslateNote");
 }

@@ -1,6 +1,5 @@
 #include "UpdateSettingsSection.h"
 
-#include "Localized.h"
 #include "Updates.h"
 
 #include <utility>
@@ -35,45 +34,52 @@ bool UpdateSettingsSection::isChecking() const {
 QString UpdateSettingsSection::status() const {
     const QDateTime lastChecked = m_updates.lastChecked();
     if (!lastChecked.isValid())
-        return localized(
-                   "Vazud %1", "Vazud %1",
-                   "Settings › General › Updates: the running version, before any check; %1 is the version")
-            .arg(m_runningVersion);
-    return localized("Vazud %1 is up to date. Checked %2.", "Vazud %1 is up to date. Checked %2.",
-                     "Settings › General › Updates: %1 is the running version, %2 the time of the last check")
+        //: Settings › General › Updates: the running version, before any check; %1 is the version
+        //% "Vazud %1"
+        return qtTrId("Vazud %1").arg(m_runningVersion);
+    //: Settings › General › Updates: %1 is the running version, %2 the time of the last check
+    //% "Vazud %1 is up to date. Checked %2."
+    return qtTrId("Vazud %1 is up to date. Checked %2.")
         .arg(m_runningVersion, m_locale.toString(lastChecked.toLocalTime().time(), QLocale::ShortFormat));
 }
 
 QString UpdateSettingsSection::availableText() const {
     if (!m_updates.hasUpdate()) return {};
-    return localized("Vazud %1 is available", "Vazud %1 is available",
-                     "Settings › General › Updates: %1 is the new version")
-        .arg(m_updates.availableVersion());
+    //: Settings › General › Updates: %1 is the new version
+    //% "Vazud %1 is available"
+    return qtTrId("Vazud %1 is available").arg(m_updates.availableVersion());
 }
 
 QString UpdateSettingsSection::header() {
-    return localized("Updates", "Updates", "Settings › General: section header");
+    //: Settings › General: section header
+    //% "Updates"
+    return qtTrId("Updates");
 }
 
 QString UpdateSettingsSection::switchTitle() {
-    return localized("Check for updates automatically", "Check for updates automatically",
-                     "Settings › General › Updates: switch for the daily check");
+    //: Settings › General › Updates: switch for the daily check
+    //% "Check for updates automatically"
+    return qtTrId("Check for updates automatically");
 }
 
 QString UpdateSettingsSection::checkTitle() {
-    return localized("Check Now", "Check Now", "Settings › General › Updates: checks for a new version");
+    //: Settings › General › Updates: checks for a new version
+    //% "Check Now"
+    return qtTrId("Check Now");
 }
 
 QString UpdateSettingsSection::installTitle() {
-    return localized("Update Now", "Update Now", "Settings › General › Updates: installs the new version");
+    //: Settings › General › Updates: installs the new version
+    //% "Update Now"
+    return qtTrId("Update Now");
 }
 
 QString UpdateSettingsSection::footnote() const {
-    return localized("Quiblo Vazud asks %1 once a day whether there is a new version. The request contains "
-                     "nothing about you or this computer.",
-                     "Quiblo Vazud asks %1 once a day whether there is a new version. The request contains "
-                     "nothing about you or this computer.",
-                     "Settings › General › Updates: footnote; %1 is the maker's website host name")
+    //: Settings › General › Updates: footnote; %1 is the maker's website host name
+    //% "Quiblo Vazud asks %1 once a day whether there is a new version. The request contains nothing "
+    //% "about you or this computer."
+    return qtTrId("Quiblo Vazud asks %1 once a day whether there is a new version. The request contains "
+                  "nothing about you or this computer.")
         .arg(m_host);
 }
 

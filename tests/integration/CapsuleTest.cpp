@@ -1,5 +1,7 @@
+#include "AppLanguage.h"
 #include "CapsuleController.h"
 #include "CapsulePlacement.h"
+#include "MemoryPreferences.h"
 #include "X11Probe.h"
 
 #include <QApplication>
@@ -484,6 +486,65 @@ TEST_F(Capsule, Screenshots) {
         model().setProblem(OpenAIProblem{ProblemKind::server, 502, std::nullopt,
                                          QStringLiteral("<html><body>Bad gateway. ").repeated(200)});
         shoot(QStringLiteral("card-long-error") + look);
+        capsule.hide(0);
+    }
+}
+
+// Longer words must not push the card's buttons out of it: in every language the app ships, all three
+// lie inside the card, side by side, under the whole message. QUIBLO_CAPSULE_SCREENSHOTS keeps a picture
+// of each.
+TEST(CapsuleLanguages, TheCardKeepsItsButtonsInsideInEveryLanguage) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs the X11 test session";
+    MemoryPreferences store;
+    const QList<AppLanguage::Choice> languages = AppLanguage(store).available();
+    ASSERT_FALSE(languages.isEmpty());
+    const QString folder = qEnvironmentVariable("QUIBLO_CAPSULE_SCREENSHOTS");
+    for (const AppLanguage::Choice& language : languages) {
+        SCOPED_TRACE(language.code.toStdString());
+        const InterfaceCatalogues catalogues(language.code, QLocale::c());
+        ASSERT_EQ(catalogues.language(), language.code);
+        // Its texts are read when its view is made.
+        CapsuleController capsule;
+        CapsuleModel& model = *capsule.model();
+        // The longest card there is: a message that wraps, text to copy and the way to the settings.
+        model.setProblem(problem(ProblemKind::badKey));
+        model.setTextToCopy(QStringLiteral("Hello Anna"));
+        model.setPhase(Phase::error);
+        capsule.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(capsule.panel()));
+        capsule.layout();
+        QTest::qWait(50);
+
+        const QQuickItem* root = capsule.panel()->rootObject();
+        const auto find = [root](const char* name) {
+            return root->findChild<QQuickItem*>(QString::fromLatin1(name));
+        };
+        const QQuickItem* card = find("card");
+        ASSERT_TRUE(card);
+        const QRectF inside = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+        const QQuickItem* message = find("message");
+        ASSERT_TRUE(message);
+        const QRectF messageFrame =
+            message->mapRectToScene(QRectF(0, 0, message->width(), message->height()));
+        qreal left = inside.left();
+        for (const char* name : {"copyButton", "settingsButton", "closeButton"}) {
+            SCOPED_TRACE(name);
+            const QQuickItem* button = find(name);
+            ASSERT_TRUE(button);
+            ASSERT_TRUE(button->isVisible());
+            const QRectF frame = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+            EXPECT_TRUE(inside.contains(frame)) << "the button sticks out of the card";
+            EXPECT_GE(frame.left(), left) << "the buttons overlap";
+            EXPECT_GE(frame.top(), messageFrame.bottom()) << "the button covers the message";
+            left = frame.right();
+        }
+        EXPECT_FALSE(message->property("truncated").toBool()) << "the message is cut short";
+        if (!folder.isEmpty()) {
+            QDir().mkpath(folder);
+            QTest::qWait(300);
+            capsule.panel()->grabWindow().save(
+                QDir(folder).filePath(QStringLiteral("card-%1.png").arg(language.code)));
+        }
         capsule.hide(0);
     }
 }

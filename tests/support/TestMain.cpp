@@ -1,3 +1,5 @@
+#include "AppLanguage.h"
+
 #include <gtest/gtest.h>
 
 #ifdef VAZUD_GUI_TESTS
@@ -14,5 +16,7 @@ int main(int argc, char** argv) {
     // Listing the tests (as CTest does to discover them) must work without a display.
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
     TestApplication app(argc, argv);
+    // Tests read the English texts, whatever language the machine runs in.
+    InterfaceCatalogues english(QStringLiteral("en"), QLocale::c());
     return RUN_ALL_TESTS();
 }

@@ -394,12 +394,9 @@ TEST_F(GeneralSettingsTest, InterfaceLanguagesComeFromTheShippedCatalogues) {
         QFile catalogue(catalogues() + u'/' + QLatin1String(file));
         ASSERT_TRUE(catalogue.open(QIODevice::WriteOnly));
     }
-    EXPECT_EQ(field(model().languages(), "code"), (QStringList{"", "de", "fr", "pt_BR"}));
+    EXPECT_EQ(field(model().languages(), "code"), (QStringList{"", "de", "fr", "pt-BR"}));
     EXPECT_EQ(field(model().languages(), "name")[0], QStringLiteral("System default"));
     EXPECT_EQ(field(model().languages(), "name")[1], QStringLiteral("Deutsch"));
-
-    // Today the app ships none.
-    EXPECT_TRUE(AppLanguage(store).available().isEmpty());
 }
 
 TEST_F(GeneralSettingsTest, RestartNoteShowsWhileTheChoiceDiffersFromThisRun) {

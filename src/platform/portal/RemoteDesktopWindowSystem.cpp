@@ -1,7 +1,6 @@
 #include "RemoteDesktopWindowSystem.h"
 
 #include "Accessibility.h"
-#include "Localized.h"
 #include "RemoteDesktopPortal.h"
 
 #include <QDBusArgument>
@@ -47,8 +46,9 @@ std::unique_ptr<WindowSystem> RemoteDesktopWindowSystem::open(QDBusConnection bu
         return nullptr;
     };
     if (!bus.isConnected())
-        return fail(localized("Platform_NoSessionBus.linux", "The desktop session has no message bus.",
-                              "Why typing into other applications is not available"));
+        //: Why typing into other applications is not available
+        //% "The desktop session has no message bus."
+        return fail(qtTrId("Platform_NoSessionBus.linux"));
     QDBusMessage get = QDBusMessage::createMethodCall(RemoteDesktopPortal::service, RemoteDesktopPortal::path,
                                                       QStringLiteral("org.freedesktop.DBus.Properties"),
                                                       QStringLiteral("GetAll"));
@@ -56,25 +56,25 @@ std::unique_ptr<WindowSystem> RemoteDesktopWindowSystem::open(QDBusConnection bu
     const QDBusMessage reply = bus.call(get, QDBus::Block, openTimeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage) {
         if (reply.errorName() == QDBusError::errorString(QDBusError::ServiceUnknown))
-            return fail(localized("Platform_NoPortal.linux",
-                                  "The desktop has no portal service (xdg-desktop-portal).",
-                                  "Why typing into other applications is not available"));
+            //: Why typing into other applications is not available
+            //% "The desktop has no portal service (xdg-desktop-portal)."
+            return fail(qtTrId("Platform_NoPortal.linux"));
         return fail(
-            localized("Platform_NoRemoteDesktop.linux",
-                      "The desktop's portal does not let applications type (no RemoteDesktop portal).",
-                      "Why typing into other applications is not available"));
+            //: Why typing into other applications is not available
+            //% "The desktop's portal does not let applications type (no RemoteDesktop portal)."
+            qtTrId("Platform_NoRemoteDesktop.linux"));
     }
     const QVariantMap properties = qdbus_cast<QVariantMap>(reply.arguments().value(0));
     const quint32 version = properties.value(QStringLiteral("version")).toUInt();
     if (version < persistingVersion)
-        return fail(localized("Platform_OldRemoteDesktop.linux",
-                              "The desktop's RemoteDesktop portal is too old to remember your permission.",
-                              "Why typing into other applications is not available"));
+        //: Why typing into other applications is not available
+        //% "The desktop's RemoteDesktop portal is too old to remember your permission."
+        return fail(qtTrId("Platform_OldRemoteDesktop.linux"));
     const QVariant devices = properties.value(QStringLiteral("AvailableDeviceTypes"));
     if (devices.isValid() && !(devices.toUInt() & keyboardDevice))
-        return fail(localized("Platform_NoPortalKeyboard.linux",
-                              "The desktop's RemoteDesktop portal offers no keyboard.",
-                              "Why typing into other applications is not available"));
+        //: Why typing into other applications is not available
+        //% "The desktop's RemoteDesktop portal offers no keyboard."
+        return fail(qtTrId("Platform_NoPortalKeyboard.linux"));
     std::unique_ptr<RemoteDesktopWindowSystem> system(
         new RemoteDesktopWindowSystem(std::move(bus), preferences, accessibility));
     system->m_portal->start();

@@ -45,6 +45,7 @@
 #include "OpenAIClient.h"
 #include "Permissions.h"
 #include "PlatformLoader.h"
+#include "AppLanguage.h"
 #include "Preferences.h"
 #include "Review.h"
 #include "SKColors.h"
@@ -245,6 +246,11 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quiblo Vazud"));
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // In the language the app would show, so that tests can look at the pages in other languages.
+    const InterfaceCatalogues catalogues(
+        AppLanguage::choiceIn(Preferences::peek(Preferences::defaultPath(),
+                                                QString::fromLatin1(AppLanguage::preferenceKey))),
+        QLocale::system());
     auto host = std::make_unique<Host>(QApplication::arguments());
 
     QSocketNotifier input(0, QSocketNotifier::Read);
