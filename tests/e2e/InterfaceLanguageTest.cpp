@@ -50,6 +50,10 @@ struct Case {
     QString whatsNewPath;
 };
 
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
+
 // The app in another language, as a screen reader reads it: the tray menu, the capsule's card and the
 // settings sidebar; and the website pages it opens are in that language too.
 class InterfaceLanguage : public testing::TestWithParam<Case> {
