@@ -19,13 +19,11 @@ constexpr Switch switches[] = {
     {QLatin1StringView("--version"), CommandLine::Kind::version, {}},
 };
 
-CommandLine wrong(const QString& problem) {
+CommandLine wrong(CommandLine::Wrong what, const QString& option = {}) {
     CommandLine command;
     command.kind = CommandLine::Kind::wrong;
-    //: Command line: after an error; the command must stay as it is
-    //% "Try “quiblo-vazud --help”."
-    const QString seeHelp = qtTrId("CommandLine_SeeHelp");
-    command.problem = problem + u'\n' + seeHelp;
+    command.wrongWith = what;
+    command.unknownOption = option;
     return command;
 }
 
@@ -43,19 +41,13 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         const Switch* found = nullptr;
         for (const Switch& known : switches)
             if (argument == known.name) found = &known;
-        if (!found)
-            //: Command line: %1 is the option as the user typed it
-            //% "Unknown option: %1"
-            return wrong(qtTrId("CommandLine_Unknown").arg(argument));
+        if (!found) return wrong(Wrong::unknownOption, argument);
         if (found->kind == Kind::help) {
             help = true;
         } else if (found->kind == Kind::version) {
             version = true;
         } else {
-            if (command.action && *command.action != found->action)
-                //: Command line: more than one action was given; the options stay as they are
-                //% "Give only one of --dictate, --translate, --finish and --cancel."
-                return wrong(qtTrId("CommandLine_OneAction"));
+            if (command.action && *command.action != found->action) return wrong(Wrong::twoActions);
             command.action = found->action;
         }
     }
@@ -66,6 +58,22 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     else if (command.action)
         command.kind = Kind::action;
     return command;
+}
+
+QString CommandLine::problem() const {
+    if (kind != Kind::wrong) return {};
+    QString what;
+    if (wrongWith == Wrong::twoActions)
+        //: Command line: more than one action was given; the options stay as they are
+        //% "Give only one of --dictate, --translate, --finish and --cancel."
+        what = qtTrId("CommandLine_OneAction");
+    else
+        //: Command line: %1 is the option as the user typed it
+        //% "Unknown option: %1"
+        what = qtTrId("CommandLine_Unknown").arg(unknownOption);
+    //: Command line: after an error; the command must stay as it is
+    //% "Try “quiblo-vazud --help”."
+    return what + u'\n' + qtTrId("CommandLine_SeeHelp");
 }
 
 QStringList CommandLine::withoutSwitches(QStringList arguments) {

@@ -15,8 +15,12 @@ struct CommandLine {
     Kind kind = Kind::run;
     // For `action`.
     std::optional<ApplicationService::Action> action;
-    // For `wrong`: what to tell the user.
-    QString problem;
+    // For `wrong`: what was wrong, put into words by problem() only when it is told, in the language
+    // of the catalogues installed by then.
+    enum class Wrong { unknownOption, twoActions };
+    Wrong wrongWith = Wrong::unknownOption;
+    QString unknownOption;
+    QString problem() const;
 
     static CommandLine parse(const QStringList& arguments);
     // The arguments without the switches: what the app hands on, for one to a relaunch after an update,

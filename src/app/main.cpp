@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    CommandLine command = CommandLine::parse(arguments);
+    const CommandLine command = CommandLine::parse(arguments);
     if (command.kind == CommandLine::Kind::version) {
         // Tells which build this is, without a display; the installer and the updater's tests read it.
         std::printf("%s %s (%lld)\n", AppVariant::name().toUtf8().constData(),
@@ -78,13 +78,12 @@ int main(int argc, char** argv) {
         command.action == Action::finish || command.action == Action::cancel) {
         QCoreApplication client(argc, argv);
         const InterfaceCatalogues catalogues(chosenLanguage(), QLocale::system());
-        command = CommandLine::parse(arguments);
         if (command.kind == CommandLine::Kind::help) {
             tell(stdout, CommandLine::help());
             return 0;
         }
         if (command.kind == CommandLine::Kind::wrong) {
-            tell(stderr, command.problem);
+            tell(stderr, command.problem());
             return 2;
         }
         switch (ApplicationService::send(QDBusConnection::sessionBus(), *command.action)) {

@@ -35,9 +35,9 @@ TEST(CommandLine, SwitchesAreToldApartFromLaunchArguments) {
         const std::string arguments = c.arguments.join(u' ').toStdString();
         EXPECT_EQ(command.kind, c.kind) << arguments;
         EXPECT_EQ(command.action, c.kind == Kind::action ? c.action : command.action) << arguments;
-        EXPECT_EQ(command.problem.isEmpty(), c.kind != Kind::wrong) << arguments;
+        EXPECT_EQ(command.problem().isEmpty(), c.kind != Kind::wrong) << arguments;
     }
-    EXPECT_TRUE(CommandLine::parse({"quiblo-vazud", "--dictation"}).problem.contains("--dictation"));
+    EXPECT_TRUE(CommandLine::parse({"quiblo-vazud", "--dictation"}).problem().contains("--dictation"));
 }
 
 // The app hands its arguments to a relaunch after an update: the action was this launch's alone.
