@@ -70,11 +70,13 @@ WebsiteRequest::WebsiteRequest(QObject* context, QNetworkReply* reply, Clock& cl
     connect(reply, &QNetworkReply::finished, this, &WebsiteRequest::finished);
     // The answer is held in memory until it is complete; a server that sends without end must not
     // take all of it.
-    connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
-        restartTimeout();
-        if (received > m_options.maxAnswerBytes || total > m_options.maxAnswerBytes)
-            return deliver(std::nullopt);
-        if (m_options.progress) m_options.progress(received, total);
+    connect(reply, &QNetworkReply::downloadProgress, this, &WebsiteRequest::arrived);
+    // Qt leaves out the progress of what arrives in its first moments and then reports only now and
+    // then; the bytes waiting to be read tell how much has come, so that an answer that stalls after a
+    // quick start shows how far it got.
+    connect(reply, &QNetworkReply::readyRead, this, [this] {
+        const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+        arrived(m_reply->bytesAvailable(), length.isValid() ? length.toLongLong() : -1);
     });
     connect(reply, &QNetworkReply::uploadProgress, this, [this] { restartTimeout(); });
     restartTimeout();
@@ -96,6 +98,12 @@ void WebsiteRequest::cancel() {
         m_reply->abort();
     }
     deleteLater();
+}
+
+void WebsiteRequest::arrived(qint64 received, qint64 total) {
+    restartTimeout();
+    if (received > m_options.maxAnswerBytes || total > m_options.maxAnswerBytes) return deliver(std::nullopt);
+    if (m_options.progress) m_options.progress(received, total);
 }
 
 void WebsiteRequest::restartTimeout() {

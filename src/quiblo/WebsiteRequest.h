@@ -53,6 +53,8 @@ public:
 private:
     WebsiteRequest(QObject* context, QNetworkReply* reply, Clock& clock, Options options,
                    std::function<void(std::optional<Answer>)> done);
+    // `received` bytes of `total` (-1: not announced) have come so far.
+    void arrived(qint64 received, qint64 total);
     void restartTimeout();
     void finished();
     void deliver(std::optional<Answer> answer);
