@@ -151,7 +151,7 @@ Die Optionen wirken auf die laufende Instanz und eignen sich für die Tastenkür
     <message id="Capsule_Listening">
         <source>Listening…</source>
         <extracomment>VoiceOver: the capsule</extracomment>
-        <translation>Hört zu …</translation>
+        <translation>Hört zu&#xa0;…</translation>
     </message>
     <message id="Capsule_CopyText">
         <source>Copy Text</source>
@@ -410,12 +410,12 @@ Update progress window: stops the download</extracomment>
     <message id="Downloading…">
         <source>Downloading…</source>
         <extracomment>Update progress window</extracomment>
-        <translation>Wird heruntergeladen …</translation>
+        <translation>Wird heruntergeladen&#xa0;…</translation>
     </message>
     <message id="Getting ready…">
         <source>Getting ready…</source>
         <extracomment>Update progress window</extracomment>
-        <translation>Wird vorbereitet …</translation>
+        <translation>Wird vorbereitet&#xa0;…</translation>
     </message>
     <message id="Installing. Quiblo Vazud opens again in a moment.">
         <source>Installing. Quiblo Vazud opens again in a moment.</source>
@@ -601,7 +601,7 @@ About: a link in the Links group</extracomment>
     <message id="Settings…">
         <source>Settings…</source>
         <extracomment>About window: button that opens the settings</extracomment>
-        <translation>Einstellungen …</translation>
+        <translation>Einstellungen&#xa0;…</translation>
     </message>
     <message id="Write a Review">
         <source>Write a Review</source>
@@ -620,14 +620,14 @@ Title of the review window</extracomment>
         <extracomment>About: opens the review window
 ----------
 Settings › General › Review: opens the review window</extracomment>
-        <translation>Bewertung schreiben …</translation>
+        <translation>Bewertung schreiben&#xa0;…</translation>
     </message>
     <message id="Buy Me a Coffee…">
         <source>Buy Me a Coffee…</source>
         <extracomment>About: a link in the Links group
 ----------
 Settings sidebar: the link to the coffee section of the maker&apos;s website</extracomment>
-        <translation>Einen Kaffee spendieren …</translation>
+        <translation>Einen Kaffee spendieren&#xa0;…</translation>
     </message>
     <message id="Help">
         <source>Help</source>
@@ -667,7 +667,7 @@ Settings sidebar: the link to the coffee section of the maker&apos;s website</ex
     <message id="Permissions_Note.linux">
         <source>Linux asks nothing: the microphone comes from your sound server, typing from the X server&apos;s XTEST extension, and the shortcut keys from the X server or, outside X11, from the keyboard devices. Allow… explains how to fix what is missing.</source>
         <extracomment>Settings › General: under the permissions group; XTEST and X11 are technical names</extracomment>
-        <translation>Linux fragt nichts ab: Das Mikrofon kommt von Ihrem Soundserver, die Texteingabe von der XTEST-Erweiterung des X-Servers und die Tastenkürzel vom X-Server oder, außerhalb von X11, von den Tastaturgeräten. „Erlauben …“ erklärt, wie Sie beheben, was fehlt.</translation>
+        <translation>Linux fragt nichts ab: Das Mikrofon kommt von Ihrem Soundserver, die Texteingabe von der XTEST-Erweiterung des X-Servers und die Tastenkürzel vom X-Server oder, außerhalb von X11, von den Tastaturgeräten. „Erlauben&#xa0;…“ erklärt, wie Sie beheben, was fehlt.</translation>
     </message>
     <message id="Permissions_Allowed.linux">
         <source>Allowed</source>
@@ -677,7 +677,7 @@ Settings sidebar: the link to the coffee section of the maker&apos;s website</ex
     <message id="Permissions_Allow.linux">
         <source>Allow…</source>
         <extracomment>Settings › General: button that shows how to give the app a permission</extracomment>
-        <translation>Erlauben …</translation>
+        <translation>Erlauben&#xa0;…</translation>
     </message>
     <message id="Settings_Microphone">
         <source>Microphone</source>
@@ -827,7 +827,7 @@ Settings sidebar: the link to the coffee section of the maker&apos;s website</ex
     <message id="Suggest a Feature…">
         <source>Suggest a Feature…</source>
         <extracomment>Settings › General: opens the suggest-a-feature page for this installation</extracomment>
-        <translation>Funktion vorschlagen …</translation>
+        <translation>Funktion vorschlagen&#xa0;…</translation>
     </message>
     <message id="Settings_StartAtSignIn">
         <source>Start Vazud when I sign in</source>
@@ -857,17 +857,17 @@ Settings sidebar: the link to the coffee section of the maker&apos;s website</ex
     <message id="Tray_Settings">
         <source>Settings…</source>
         <extracomment>Tray menu: opens the settings window</extracomment>
-        <translation>Einstellungen …</translation>
+        <translation>Einstellungen&#xa0;…</translation>
     </message>
     <message id="Tray_CheckForUpdates">
         <source>Check for Updates…</source>
         <extracomment>Tray menu: asks the website for a newer version</extracomment>
-        <translation>Nach Updates suchen …</translation>
+        <translation>Nach Updates suchen&#xa0;…</translation>
     </message>
     <message id="Tray_UpdateAvailable">
         <source>Update Available…</source>
         <extracomment>Tray menu: a newer version is known; shows what it brings and offers to install it</extracomment>
-        <translation>Update verfügbar …</translation>
+        <translation>Update verfügbar&#xa0;…</translation>
     </message>
     <message id="About_WhatsNew">
         <source>What’s New</source>
@@ -877,7 +877,7 @@ Settings sidebar: the link to the coffee section of the maker&apos;s website</ex
     <message id="Review_Write">
         <source>Write a Review…</source>
         <extracomment>Opens the review window</extracomment>
-        <translation>Bewertung schreiben …</translation>
+        <translation>Bewertung schreiben&#xa0;…</translation>
     </message>
     <message id="Review_Sent">
         <source>Review Sent</source>
@@ -887,12 +887,12 @@ Settings sidebar: the link to the coffee section of the maker&apos;s website</ex
     <message id="Idea_Suggest">
         <source>Suggest a Feature…</source>
         <extracomment>Opens the website&apos;s page for ideas</extracomment>
-        <translation>Funktion vorschlagen …</translation>
+        <translation>Funktion vorschlagen&#xa0;…</translation>
     </message>
     <message id="Settings_BuyCoffee">
         <source>Buy Me a Coffee…</source>
         <extracomment>Opens the page for tipping the maker</extracomment>
-        <translation>Einen Kaffee spendieren …</translation>
+        <translation>Einen Kaffee spendieren&#xa0;…</translation>
     </message>
     <message id="Tray_About">
         <source>About Vazud</source>
@@ -977,7 +977,7 @@ Settings sidebar: the link to the coffee section of the maker&apos;s website</ex
     <message id="Settings_KeyTesting">
         <source>Testing the key with OpenAI…</source>
         <extracomment>Settings › OpenAI: while the key test runs</extracomment>
-        <translation>Schlüssel wird mit OpenAI getestet …</translation>
+        <translation>Schlüssel wird mit OpenAI getestet&#xa0;…</translation>
     </message>
     <message id="Settings_KeyWorks">
         <source>The key works: OpenAI accepted it and realtime transcription is ready.</source>
@@ -1124,7 +1124,7 @@ Review window: title</extracomment>
     <message id="%1 %">
         <source>%1 %</source>
         <extracomment>Update progress window: how much of the update has arrived, as screen readers read the bar; %1 is a whole number from 0 to 100</extracomment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message id="Restart Vazud">
         <source>Restart Vazud</source>
@@ -1194,7 +1194,7 @@ Review window: title</extracomment>
     <message id="Choose…">
         <source>Choose…</source>
         <extracomment>Button: choose a folder</extracomment>
-        <translation>Auswählen …</translation>
+        <translation>Auswählen&#xa0;…</translation>
     </message>
     <message id="Sync Now">
         <source>Sync Now</source>

@@ -1124,7 +1124,7 @@ Review window: title</extracomment>
     <message id="%1 %">
         <source>%1 %</source>
         <extracomment>Update progress window: how much of the update has arrived, as screen readers read the bar; %1 is a whole number from 0 to 100</extracomment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message id="Restart Vazud">
         <source>Restart Vazud</source>

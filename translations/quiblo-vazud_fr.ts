@@ -6,12 +6,12 @@
     <message id="CommandLine_SeeHelp">
         <source>Try “quiblo-vazud --help”.</source>
         <extracomment>Command line: after an error; the command must stay as it is</extracomment>
-        <translation>Essayez « quiblo-vazud --help ».</translation>
+        <translation>Essayez «&#xa0;quiblo-vazud --help&#xa0;».</translation>
     </message>
     <message id="CommandLine_Unknown">
         <source>Unknown option: %1</source>
         <extracomment>Command line: %1 is the option as the user typed it</extracomment>
-        <translation>Option inconnue : %1</translation>
+        <translation>Option inconnue&#xa0;: %1</translation>
     </message>
     <message id="CommandLine_OneAction">
         <source>Give only one of --dictate, --translate, --finish and --cancel.</source>
@@ -31,10 +31,10 @@ The options act on the copy that runs, and suit a desktop&apos;s own keyboard sh
   --help       print this help
 </source>
         <extracomment>Command line: the --help text; the options and the command stay as they are</extracomment>
-        <translation>Utilisation : quiblo-vazud [--dictate | --translate | --finish | --cancel]
+        <translation>Utilisation&#xa0;: quiblo-vazud [--dictate | --translate | --finish | --cancel]
 
 Sans option, démarre Quiblo Vazud ou ouvre les paramètres de l’instance en cours d’exécution.
-Les options agissent sur l’instance en cours d’exécution et conviennent aux raccourcis clavier du bureau :
+Les options agissent sur l’instance en cours d’exécution et conviennent aux raccourcis clavier du bureau&#xa0;:
   --dictate    commencer une dictée dans la fenêtre active (démarre l’application si nécessaire)
   --translate  commencer une traduction dans la fenêtre active (démarre l’application si nécessaire)
   --finish     terminer la dictée et saisir son texte
@@ -81,7 +81,7 @@ Les options agissent sur l’instance en cours d’exécution et conviennent aux
     <message id="Problem_RateLimit">
         <source>OpenAI refused for now: too many requests, or no credit left. Check usage and billing on %1.</source>
         <extracomment>Error card and key test: OpenAI refused for now; %1 is OpenAI&apos;s account web site</extracomment>
-        <translation>OpenAI refuse pour le moment : trop de requêtes, ou plus de crédit. Vérifiez l’utilisation et la facturation sur %1.</translation>
+        <translation>OpenAI refuse pour le moment&#xa0;: trop de requêtes, ou plus de crédit. Vérifiez l’utilisation et la facturation sur %1.</translation>
     </message>
     <message id="Problem_NoAccess">
         <source>This API key can&apos;t use OpenAI&apos;s transcription model.</source>
@@ -106,7 +106,7 @@ Les options agissent sur l’instance en cours d’exécution et conviennent aux
     <message id="Capsule_CantType.linux">
         <source>Vazud can&apos;t type here: it may be a password field, or the app refused the text. Copy the text and paste it there.</source>
         <extracomment>Error card: typing the text into the other application failed</extracomment>
-        <translation>Vazud ne peut pas saisir de texte ici : il s’agit peut-être d’un champ de mot de passe, ou l’application a refusé le texte. Copiez le texte et collez-le à cet endroit.</translation>
+        <translation>Vazud ne peut pas saisir de texte ici&#xa0;: il s’agit peut-être d’un champ de mot de passe, ou l’application a refusé le texte. Copiez le texte et collez-le à cet endroit.</translation>
     </message>
     <message id="Capsule_MicrophoneFailed.linux">
         <source>Vazud couldn&apos;t open the microphone. Check that one is connected and chosen in the sound settings.</source>
@@ -218,8 +218,8 @@ Si rien n’est enregistré, vérifiez dans les paramètres du son de votre bure
         <source>Quiblo Vazud types the text through your desktop: with the XTEST extension on X11, the virtual keyboard of sway, Hyprland and other wlroots desktops, and the remote desktop permission on GNOME and KDE. Your session offers none of them now.
 On GNOME or KDE, start Quiblo Vazud again and allow it to control the keyboard when the desktop asks. Elsewhere, log in to an X11 session (on the login screen, choose a session &quot;on Xorg&quot;) and start Quiblo Vazud again.</source>
         <extracomment>Help page about typing permission; XTEST, wlroots and Xorg are technical names</extracomment>
-        <translation>Quiblo Vazud saisit le texte par l’intermédiaire de votre bureau : avec l’extension XTEST sous X11, avec le clavier virtuel de sway, Hyprland et des autres bureaux wlroots, et avec l’autorisation de bureau à distance sous GNOME et KDE. Votre session ne propose actuellement aucune de ces méthodes.
-Sous GNOME ou KDE, relancez Quiblo Vazud et autorisez-le à contrôler le clavier lorsque le bureau le demande. Ailleurs, ouvrez une session X11 (sur l’écran de connexion, choisissez une session « sur Xorg ») et relancez Quiblo Vazud.</translation>
+        <translation>Quiblo Vazud saisit le texte par l’intermédiaire de votre bureau&#xa0;: avec l’extension XTEST sous X11, avec le clavier virtuel de sway, Hyprland et des autres bureaux wlroots, et avec l’autorisation de bureau à distance sous GNOME et KDE. Votre session ne propose actuellement aucune de ces méthodes.
+Sous GNOME ou KDE, relancez Quiblo Vazud et autorisez-le à contrôler le clavier lorsque le bureau le demande. Ailleurs, ouvrez une session X11 (sur l’écran de connexion, choisissez une session «&#xa0;sur Xorg&#xa0;») et relancez Quiblo Vazud.</translation>
     </message>
     <message id="Privacy_HelpListenEventTitle.linux">
         <source>Keyboard shortcuts</source>
@@ -232,10 +232,10 @@ Add yourself to that group in a terminal with: sudo usermod -aG input $USER
 Then log out and in again.
 Without that access, let your desktop&apos;s own keyboard shortcuts drive Quiblo Vazud: bind a key to the command quiblo-vazud --dictate and its release to quiblo-vazud --finish (also --translate and --cancel). The README shows how on sway and Hyprland.</source>
         <extracomment>Help page about observing the keyboard; keep the commands as they are</extracomment>
-        <translation>En dehors de X11, Quiblo Vazud détecte ses raccourcis en lisant les périphériques clavier dans /dev/input. Seuls les membres du groupe « input » peuvent les lire.
-Ajoutez-vous à ce groupe dans un terminal avec : sudo usermod -aG input $USER
+        <translation>En dehors de X11, Quiblo Vazud détecte ses raccourcis en lisant les périphériques clavier dans /dev/input. Seuls les membres du groupe «&#xa0;input&#xa0;» peuvent les lire.
+Ajoutez-vous à ce groupe dans un terminal avec&#xa0;: sudo usermod -aG input $USER
 Fermez ensuite la session, puis reconnectez-vous.
-Sans cet accès, laissez les raccourcis clavier de votre bureau piloter Quiblo Vazud : associez l’appui sur une touche à la commande quiblo-vazud --dictate et son relâchement à quiblo-vazud --finish (de même pour --translate et --cancel). Le fichier README explique comment faire sous sway et Hyprland.</translation>
+Sans cet accès, laissez les raccourcis clavier de votre bureau piloter Quiblo Vazud&#xa0;: associez l’appui sur une touche à la commande quiblo-vazud --dictate et son relâchement à quiblo-vazud --finish (de même pour --translate et --cancel). Le fichier README explique comment faire sous sway et Hyprland.</translation>
     </message>
     <message id="Platform_NoSessionBus.linux">
         <source>The desktop session has no message bus.</source>
@@ -345,7 +345,7 @@ Sans cet accès, laissez les raccourcis clavier de votre bureau piloter Quiblo V
     <message id="Settings_CountInstallationNote.linux">
         <source>Once a day, Quiblo Vazud tells %1 that this installation is in use: the app version, the system version and a number made from this computer with a one-way code, so it says nothing about it. Nothing about you, your words or your audio.</source>
         <extracomment>Settings › Privacy: under Count this installation, followed by the website&apos;s host name</extracomment>
-        <translation>Une fois par jour, Quiblo Vazud signale à %1 que cette installation est utilisée : la version de l’application, la version du système et un numéro dérivé de cet ordinateur par un code à sens unique, qui ne révèle donc rien sur lui. Rien sur vous, vos paroles ou votre audio.</translation>
+        <translation>Une fois par jour, Quiblo Vazud signale à %1 que cette installation est utilisée&#xa0;: la version de l’application, la version du système et un numéro dérivé de cet ordinateur par un code à sens unique, qui ne révèle donc rien sur lui. Rien sur vous, vos paroles ou votre audio.</translation>
     </message>
     <message id="Use it to write a review on %1. It stands for this installation only and says nothing about you or your computer.">
         <source>Use it to write a review on %1. It stands for this installation only and says nothing about you or your computer.</source>
@@ -355,7 +355,7 @@ Sans cet accès, laissez les raccourcis clavier de votre bureau piloter Quiblo V
     <message id="Reviews on the website need Count this installation turned on.">
         <source>Reviews on the website need Count this installation turned on.</source>
         <extracomment>Settings › General: under the installation ID while counting is off</extracomment>
-        <translation>Pour publier un avis sur le site web, activez « Compter cette installation ».</translation>
+        <translation>Pour publier un avis sur le site web, activez «&#xa0;Compter cette installation&#xa0;».</translation>
     </message>
     <message id="Choose 1 to 5 stars.">
         <source>Choose 1 to 5 stars.</source>
@@ -380,12 +380,12 @@ Sans cet accès, laissez les raccourcis clavier de votre bureau piloter Quiblo V
     <message id="Too many reviews were sent from this network. Please try again later; what you wrote stays here.">
         <source>Too many reviews were sent from this network. Please try again later; what you wrote stays here.</source>
         <extracomment>Review window: the server&apos;s rate limit</extracomment>
-        <translation>Trop d’avis ont été envoyés depuis ce réseau. Veuillez réessayer plus tard ; votre texte est conservé ici.</translation>
+        <translation>Trop d’avis ont été envoyés depuis ce réseau. Veuillez réessayer plus tard&#x202f;; votre texte est conservé ici.</translation>
     </message>
     <message id="%1 could not be reached. Please try again later; what you wrote stays here.">
         <source>%1 could not be reached. Please try again later; what you wrote stays here.</source>
         <extracomment>Review window: no connection or a server error</extracomment>
-        <translation>Impossible de joindre %1. Veuillez réessayer plus tard ; votre texte est conservé ici.</translation>
+        <translation>Impossible de joindre %1. Veuillez réessayer plus tard&#x202f;; votre texte est conservé ici.</translation>
     </message>
     <message id="Vazud could not install the update">
         <source>Vazud could not install the update</source>
@@ -425,7 +425,7 @@ Update progress window: stops the download</extracomment>
     <message id="Quiblo Vazud needs to quit to finish. Then click Restart Vazud.">
         <source>Quiblo Vazud needs to quit to finish. Then click Restart Vazud.</source>
         <extracomment>Update progress window</extracomment>
-        <translation>Quiblo Vazud doit se fermer pour terminer. Cliquez ensuite sur « Redémarrer Vazud ».</translation>
+        <translation>Quiblo Vazud doit se fermer pour terminer. Cliquez ensuite sur «&#xa0;Redémarrer Vazud&#xa0;».</translation>
     </message>
     <message id="Settings for %1 are already in this folder.">
         <source>Settings for %1 are already in this folder.</source>
@@ -490,7 +490,7 @@ Update progress window: stops the download</extracomment>
     <message id="Last synced %1">
         <source>Last synced %1</source>
         <extracomment>Settings › General › Sync Settings: status, e.g. Last synced 2 minutes ago</extracomment>
-        <translation>Dernière synchronisation : %1</translation>
+        <translation>Dernière synchronisation&#xa0;: %1</translation>
     </message>
     <message id="Waiting for the folder">
         <source>Waiting for the folder</source>
@@ -522,7 +522,7 @@ Settings › General › Updates: %1 is the new version</extracomment>
     <message id="You have Quiblo Vazud %1. The update is free: Quiblo Vazud installs it and opens again in a moment. Your workspaces and settings stay.">
         <source>You have Quiblo Vazud %1. The update is free: Quiblo Vazud installs it and opens again in a moment. Your workspaces and settings stay.</source>
         <extracomment>Update alert</extracomment>
-        <translation>Vous utilisez Quiblo Vazud %1. La mise à jour est gratuite : Quiblo Vazud l’installe et se rouvre dans un instant. Vos espaces de travail et vos paramètres sont conservés.</translation>
+        <translation>Vous utilisez Quiblo Vazud %1. La mise à jour est gratuite&#xa0;: Quiblo Vazud l’installe et se rouvre dans un instant. Vos espaces de travail et vos paramètres sont conservés.</translation>
     </message>
     <message id="Update">
         <source>Update</source>
@@ -566,7 +566,7 @@ About: a link in the Links group</extracomment>
     <message id="About_Description">
         <source>Talk instead of typing: hold a shortcut, speak, and the text appears in whatever field has the focus. Transcribed by OpenAI with your own API key.</source>
         <extracomment>About: what the app does, under its name</extracomment>
-        <translation>Parlez au lieu de taper : maintenez un raccourci, parlez, et le texte apparaît dans le champ actif, quel qu’il soit. Transcription par OpenAI avec votre propre clé API.</translation>
+        <translation>Parlez au lieu de taper&#xa0;: maintenez un raccourci, parlez, et le texte apparaît dans le champ actif, quel qu’il soit. Transcription par OpenAI avec votre propre clé API.</translation>
     </message>
     <message id="Links">
         <source>Links</source>
@@ -667,7 +667,7 @@ Settings sidebar: the link to the coffee section of the maker&apos;s website</ex
     <message id="Permissions_Note.linux">
         <source>Linux asks nothing: the microphone comes from your sound server, typing from the X server&apos;s XTEST extension, and the shortcut keys from the X server or, outside X11, from the keyboard devices. Allow… explains how to fix what is missing.</source>
         <extracomment>Settings › General: under the permissions group; XTEST and X11 are technical names</extracomment>
-        <translation>Linux ne demande rien : le microphone passe par votre serveur de son, la saisie par l’extension XTEST du serveur X, et les touches de raccourci par le serveur X ou, en dehors de X11, par les périphériques clavier. « Autoriser… » explique comment corriger ce qui manque.</translation>
+        <translation>Linux ne demande rien&#xa0;: le microphone passe par votre serveur de son, la saisie par l’extension XTEST du serveur X, et les touches de raccourci par le serveur X ou, en dehors de X11, par les périphériques clavier. «&#xa0;Autoriser…&#xa0;» explique comment corriger ce qui manque.</translation>
     </message>
     <message id="Permissions_Allowed.linux">
         <source>Allowed</source>
@@ -707,7 +707,7 @@ Settings sidebar: the link to the coffee section of the maker&apos;s website</ex
     <message id="Permissions_InputMonitoringWhy.linux">
         <source>To notice the shortcut keys, Vazud reads the keyboard in /dev/input, which needs membership of the group &quot;input&quot;. It reacts only to its own shortcut keys and Esc.</source>
         <extracomment>Settings › General: why the app reads the keyboard; keep /dev/input and &quot;input&quot;</extracomment>
-        <translation>Pour détecter les touches de raccourci, Vazud lit le clavier dans /dev/input, ce qui nécessite d’être membre du groupe « input ». Il ne réagit qu’à ses propres touches de raccourci et à Échap.</translation>
+        <translation>Pour détecter les touches de raccourci, Vazud lit le clavier dans /dev/input, ce qui nécessite d’être membre du groupe «&#xa0;input&#xa0;». Il ne réagit qu’à ses propres touches de raccourci et à Échap.</translation>
     </message>
     <message id="Settings_SectionShortcuts">
         <source>Keyboard shortcuts</source>
@@ -717,7 +717,7 @@ Settings sidebar: the link to the coffee section of the maker&apos;s website</ex
     <message id="Settings_ShortcutsNote">
         <source>Esc cancels: nothing is typed. When you let go of the keys, the text is typed where the cursor was when you started.</source>
         <extracomment>Settings › General: under the shortcuts group</extracomment>
-        <translation>Échap annule : rien n’est saisi. Lorsque vous relâchez les touches, le texte est saisi là où se trouvait le curseur quand vous avez commencé.</translation>
+        <translation>Échap annule&#xa0;: rien n’est saisi. Lorsque vous relâchez les touches, le texte est saisi là où se trouvait le curseur quand vous avez commencé.</translation>
     </message>
     <message id="Settings_Mode">
         <source>Mode</source>
@@ -932,7 +932,7 @@ Settings sidebar: the link to the coffee section of the maker&apos;s website</ex
     <message id="Settings_PayNote">
         <source>Vazud uses your own OpenAI account: OpenAI charges you per minute of audio. Quiblo Vazud itself is free.</source>
         <extracomment>Settings › OpenAI: under the API key group</extracomment>
-        <translation>Vazud utilise votre propre compte OpenAI : OpenAI vous facture à la minute d’audio. Quiblo Vazud lui-même est gratuit.</translation>
+        <translation>Vazud utilise votre propre compte OpenAI&#xa0;: OpenAI vous facture à la minute d’audio. Quiblo Vazud lui-même est gratuit.</translation>
     </message>
     <message id="Settings_ApiKey">
         <source>API key</source>
@@ -967,7 +967,7 @@ Settings sidebar: the link to the coffee section of the maker&apos;s website</ex
     <message id="Settings_KeySaveFailed">
         <source>The key couldn&apos;t be saved: %1</source>
         <extracomment>Settings › OpenAI: %1 is the keyring&apos;s reason</extracomment>
-        <translation>Impossible d’enregistrer la clé : %1</translation>
+        <translation>Impossible d’enregistrer la clé&#xa0;: %1</translation>
     </message>
     <message id="Settings_KeySaved">
         <source>Key saved.</source>
@@ -982,12 +982,12 @@ Settings sidebar: the link to the coffee section of the maker&apos;s website</ex
     <message id="Settings_KeyWorks">
         <source>The key works: OpenAI accepted it and realtime transcription is ready.</source>
         <extracomment>Settings › OpenAI: the key test succeeded</extracomment>
-        <translation>La clé fonctionne : OpenAI l’a acceptée et la transcription en temps réel est prête.</translation>
+        <translation>La clé fonctionne&#xa0;: OpenAI l’a acceptée et la transcription en temps réel est prête.</translation>
     </message>
     <message id="Settings_KeyRemoveFailed.linux">
         <source>The key couldn&apos;t be removed: the keyring refused it.</source>
         <extracomment>Settings › OpenAI: the Remove button failed</extracomment>
-        <translation>Impossible de supprimer la clé : le trousseau de clés a refusé l’opération.</translation>
+        <translation>Impossible de supprimer la clé&#xa0;: le trousseau de clés a refusé l’opération.</translation>
     </message>
     <message id="Settings_KeyRemoved">
         <source>Key removed.</source>
@@ -1074,7 +1074,7 @@ Review window: title</extracomment>
     <message id="What do you like, and what could be better?">
         <source>What do you like, and what could be better?</source>
         <extracomment>Review window: placeholder of the text</extracomment>
-        <translation>Qu’est-ce qui vous plaît, et qu’est-ce qui pourrait être amélioré ?</translation>
+        <translation>Qu’est-ce qui vous plaît, et qu’est-ce qui pourrait être amélioré&#x202f;?</translation>
     </message>
     <message id="At least %1 characters">
         <source>At least %1 characters</source>
@@ -1124,7 +1124,7 @@ Review window: title</extracomment>
     <message id="%1 %">
         <source>%1 %</source>
         <extracomment>Update progress window: how much of the update has arrived, as screen readers read the bar; %1 is a whole number from 0 to 100</extracomment>
-        <translation>%1 %</translation>
+        <translation>%1&#x202f;%</translation>
     </message>
     <message id="Restart Vazud">
         <source>Restart Vazud</source>
@@ -1214,7 +1214,7 @@ Review window: title</extracomment>
     <message id="Settings_TranslateIntoNote">
         <source>Speak in any language: Vazud recognizes it.</source>
         <extracomment>Settings › Translate: first line under the target language</extracomment>
-        <translation>Parlez dans n’importe quelle langue : Vazud la reconnaît.</translation>
+        <translation>Parlez dans n’importe quelle langue&#xa0;: Vazud la reconnaît.</translation>
     </message>
     <message id="Settings_TranslateNote">
         <source>When you let go of the keys, what you said is translated and typed. Translating is a second, small OpenAI request on your account.</source>
