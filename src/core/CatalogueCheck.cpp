@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QXmlStreamReader>
 
 namespace CatalogueCheck {
@@ -46,9 +47,9 @@ QStringList problems(const Catalogue& code, const Catalogue& catalogue) {
     QHash<QString, const Message*> translated;
     for (const Message& message : catalogue.messages)
         translated.insert(message.id, &message);
-    QHash<QString, const Message*> inCode;
+    QSet<QString> inCode;
     for (const Message& message : code.messages)
-        inCode.insert(message.id, &message);
+        inCode.insert(message.id);
 
     QStringList found;
     for (const Message& text : code.messages) {

@@ -28,6 +28,7 @@
 // keyring; OpenAI is QUIBLO_VOICE_API_BASE and the maker's website QUIBLO_WEBSITE_BASE. Settings sync runs
 // on the host's preferences as in the app, with its real folder chooser and question.
 #include "AccentColors.h"
+#include "AppLanguage.h"
 #include "AppVariant.h"
 #include "AppWindows.h"
 #include "Appearance.h"
@@ -45,7 +46,6 @@
 #include "OpenAIClient.h"
 #include "Permissions.h"
 #include "PlatformLoader.h"
-#include "AppLanguage.h"
 #include "Preferences.h"
 #include "Review.h"
 #include "SKColors.h"
