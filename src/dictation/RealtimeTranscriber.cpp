@@ -22,6 +22,9 @@
 
 #include <deque>
 #include <limits>
+#include <map>
+#include <mutex>
+#include <string>
 #include <variant>
 
 namespace beast = boost::beast;
@@ -106,6 +109,63 @@ OpenAIProblem networkProblem(const beast::error_code& error) {
     return networkProblem(QString::fromStdString(error.message()));
 }
 
+// The TLS sessions of earlier connections, by host and port, so that the next connection resumes one
+// and is spared the certificate exchange and its verification. Sessions are shared across the
+// connections' own contexts; one that fails to resume is forgotten, and OpenSSL falls back to a full
+// handshake by itself when the server no longer knows it.
+class TlsSessions {
+public:
+    static TlsSessions& shared() {
+        static TlsSessions sessions;
+        return sessions;
+    }
+
+    // Lets `context` hand its new sessions to the store; each connection names its peer with
+    // `attach`.
+    static void collect(ssl::context& context) {
+        SSL_CTX* native = context.native_handle();
+        SSL_CTX_set_session_cache_mode(native, SSL_SESS_CACHE_CLIENT | SSL_SESS_CACHE_NO_INTERNAL_STORE);
+        SSL_CTX_sess_set_new_cb(native, [](SSL* connection, SSL_SESSION* session) {
+            const auto* peer = static_cast<const std::string*>(SSL_get_ex_data(connection, peerIndex()));
+            if (!peer) return 0;
+            shared().keep(*peer, session);
+            return 1;
+        });
+    }
+
+    // `peer` must outlive the connection.
+    void attach(SSL* connection, const std::string& peer) {
+        SSL_set_ex_data(connection, peerIndex(), const_cast<std::string*>(&peer));
+        std::lock_guard lock(m_mutex);
+        const auto found = m_sessions.find(peer);
+        if (found != m_sessions.end()) SSL_set_session(connection, found->second.get());
+    }
+
+    void forget(const std::string& peer) {
+        std::lock_guard lock(m_mutex);
+        m_sessions.erase(peer);
+    }
+
+private:
+    struct Free {
+        void operator()(SSL_SESSION* session) const { SSL_SESSION_free(session); }
+    };
+
+    // Asio keeps its verification callback in the connection's application data.
+    static int peerIndex() {
+        static const int index = SSL_get_ex_new_index(0, nullptr, nullptr, nullptr, nullptr);
+        return index;
+    }
+
+    void keep(const std::string& peer, SSL_SESSION* session) {
+        std::lock_guard lock(m_mutex);
+        m_sessions[peer].reset(session);
+    }
+
+    std::mutex m_mutex;
+    std::map<std::string, std::unique_ptr<SSL_SESSION, Free>> m_sessions;
+};
+
 // Beast's own bound on the handshakes. The opening is bounded by the owner's clock and the closing
 // by `Limits::closeTimeout`, both shorter; this is the last resort.
 constexpr std::chrono::seconds closeTimeout{30};
@@ -184,6 +244,10 @@ private:
         beast::get_lowest_layer(ws).async_connect(
             found, [self = this->shared_from_this()](beast::error_code error, const tcp::endpoint&) {
                 if (error) return self->fail(networkProblem(error));
+                // Each append is a small frame that should leave at once, not wait for the
+                // previous one's acknowledgement.
+                beast::error_code ignored;
+                beast::get_lowest_layer(self->ws).socket().set_option(tcp::no_delay(true), ignored);
                 if (self->endpoint.proxy) return self->tunnel();
                 self->connected();
             });
@@ -249,9 +313,14 @@ private:
                 return fail(networkProblem(QStringLiteral("TLS server name could not be set")));
             layer.set_verify_mode(ssl::verify_peer);
             layer.set_verify_callback(ssl::host_name_verification(endpoint.host));
+            m_peer = endpoint.host + ":" + endpoint.port;
+            TlsSessions::shared().attach(layer.native_handle(), m_peer);
             layer.async_handshake(ssl::stream_base::client,
                                   [self = this->shared_from_this()](beast::error_code error) {
-                                      if (error) return self->fail(networkProblem(error));
+                                      if (error) {
+                                          TlsSessions::shared().forget(self->m_peer);
+                                          return self->fail(networkProblem(error));
+                                      }
                                       self->upgrade();
                                   });
         }
@@ -394,6 +463,8 @@ private:
     std::shared_ptr<Mailbox> mailbox;
     Endpoint endpoint;
     std::unique_ptr<ssl::context> tlsContext;
+    // host:port, the key of this connection's TLS session.
+    std::string m_peer;
     tcp::resolver resolver;
     websocket::stream<Stream> ws;
     websocket::response_type response;
@@ -473,6 +544,7 @@ std::shared_ptr<Connection> makeConnection(NetworkThread& network, std::shared_p
     auto context = std::make_unique<ssl::context>(ssl::context::tls_client);
     context->set_default_verify_paths();
     context->set_verify_mode(ssl::verify_peer);
+    TlsSessions::collect(*context);
     return std::make_shared<Session<TlsStream>>(network, std::move(mailbox), std::move(endpoint),
                                                 std::move(context), limits);
 }

@@ -672,4 +672,40 @@ TEST_F(RealtimeTlsTest, AcceptsATrustedCertificateOnlyForItsOwnNames) {
     EXPECT_EQ(server.sockets().size(), 1);
 }
 
+TEST_F(RealtimeTlsTest, AReconnectResumesTheSessionOfTheSameHostOnly) {
+    FakeOpenAI server(tlsOptions({QStringLiteral("localhost"), QStringLiteral("127.0.0.1")}));
+    trust(server.certificatePem());
+    const QString byName = QStringLiteral("https://localhost:%1/").arg(server.port());
+    EXPECT_EQ(openAt(byName), std::nullopt);
+    EXPECT_EQ(server.resumedHandshakes(), 0);
+    EXPECT_EQ(openAt(byName), std::nullopt);
+    EXPECT_EQ(server.resumedHandshakes(), 1);
+
+    // Another name for the same server has no session of its own yet.
+    EXPECT_EQ(openAt(QStringLiteral("https://127.0.0.1:%1/").arg(server.port())), std::nullopt);
+    EXPECT_EQ(server.resumedHandshakes(), 1);
+}
+
+TEST_F(RealtimeTlsTest, ASessionTheServerNoLongerKnowsFallsBackToAFullHandshake) {
+    std::uint16_t port = 0;
+    {
+        FakeOpenAI first(tlsOptions({QStringLiteral("localhost")}));
+        trust(first.certificatePem());
+        port = first.port();
+        EXPECT_EQ(openAt(QStringLiteral("https://localhost:%1/").arg(port)), std::nullopt);
+    }
+    // A new server on the same port: new certificate, new ticket keys.
+    FakeOpenAI::Options options = tlsOptions({QStringLiteral("localhost")});
+    options.port = port;
+    FakeOpenAI second(options);
+    trusted.remove();
+    QTemporaryFile again;
+    ASSERT_TRUE(again.open());
+    again.write(second.certificatePem());
+    again.flush();
+    qputenv("SSL_CERT_FILE", again.fileName().toLocal8Bit());
+    EXPECT_EQ(openAt(QStringLiteral("https://localhost:%1/").arg(port)), std::nullopt);
+    EXPECT_EQ(second.resumedHandshakes(), 0);
+}
+
 } // namespace

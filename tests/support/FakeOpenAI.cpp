@@ -302,6 +302,7 @@ struct FakeOpenAI::Impl {
     Options options;
     // Declared before the I/O context, which must go first: its pending handlers hold TLS streams.
     std::optional<ssl::context> tls;
+    int resumed = 0;
     Certificate certificate;
     net::io_context io;
     tcp::acceptor acceptor{io};
@@ -328,7 +329,8 @@ struct FakeOpenAI::Impl {
     }
 
     void accept();
-    template <class Stream> void serve(std::shared_ptr<Stream> stream);
+    template <class Stream>
+    void serve(std::shared_ptr<Stream> stream, std::chrono::steady_clock::time_point acceptedAt);
 };
 
 namespace {
@@ -364,7 +366,10 @@ public:
         });
         ws.async_accept(request, [self = this->shared_from_this()](beast::error_code error) {
             if (error) return;
-            self->server->locked([&] { self->server->sockets[self->record].upgraded = true; });
+            self->server->locked([&] {
+                self->server->sockets[self->record].upgraded = true;
+                self->server->sockets[self->record].upgradedAt = std::chrono::steady_clock::now();
+            });
             self->server->openSockets.push_back(self);
             self->read();
         });
@@ -497,8 +502,9 @@ private:
 template <class Stream>
 class HttpConnection final : public std::enable_shared_from_this<HttpConnection<Stream>> {
 public:
-    HttpConnection(Server* server, std::shared_ptr<Stream> stream)
-        : server(std::move(server)), stream(std::move(stream)) {}
+    HttpConnection(Server* server, std::shared_ptr<Stream> stream,
+                   std::chrono::steady_clock::time_point acceptedAt)
+        : server(std::move(server)), stream(std::move(stream)), acceptedAt(acceptedAt) {}
 
     void read() {
         request = {};
@@ -638,6 +644,8 @@ private:
         server->locked([&] {
             index = int(server->sockets.size());
             SocketRecord entry;
+            entry.acceptedAt = acceptedAt;
+            entry.requestedAt = std::chrono::steady_clock::now();
             entry.target = bytes(request.target());
             entry.authorization = bytes(request[http::field::authorization]);
             server->sockets << entry;
@@ -663,6 +671,7 @@ private:
 
     Server* server;
     std::shared_ptr<Stream> stream;
+    std::chrono::steady_clock::time_point acceptedAt;
     beast::flat_buffer buffer;
     std::optional<http::request_parser<http::string_body>> parser;
     Request request;
@@ -678,21 +687,32 @@ private:
 
 } // namespace
 
-template <class Stream> void FakeOpenAI::Impl::serve(std::shared_ptr<Stream> stream) {
-    std::make_shared<HttpConnection<Stream>>(this, std::move(stream))->read();
+template <class Stream>
+void FakeOpenAI::Impl::serve(std::shared_ptr<Stream> stream,
+                             std::chrono::steady_clock::time_point acceptedAt) {
+    std::make_shared<HttpConnection<Stream>>(this, std::move(stream), acceptedAt)->read();
 }
 
 void FakeOpenAI::Impl::accept() {
     acceptor.async_accept([self = this](beast::error_code error, tcp::socket socket) {
         if (error) return;
+        const auto acceptedAt = std::chrono::steady_clock::now();
+        // As a real server does: with Nagle's algorithm a small answer written after another waits for
+        // the client's delayed acknowledgement, 40 ms on loopback.
+        beast::error_code ignored;
+        socket.set_option(tcp::no_delay(true), ignored);
         if (self->tls) {
             auto stream =
                 std::make_shared<beast::ssl_stream<beast::tcp_stream>>(std::move(socket), *self->tls);
-            stream->async_handshake(ssl::stream_base::server, [self, stream](beast::error_code error) {
-                if (!error) self->serve(stream);
-            });
+            stream->async_handshake(ssl::stream_base::server,
+                                    [self, stream, acceptedAt](beast::error_code error) {
+                                        if (error) return;
+                                        if (SSL_session_reused(stream->native_handle()))
+                                            self->locked([&] { ++self->resumed; });
+                                        self->serve(stream, acceptedAt);
+                                    });
         } else {
-            self->serve(std::make_shared<beast::tcp_stream>(std::move(socket)));
+            self->serve(std::make_shared<beast::tcp_stream>(std::move(socket)), acceptedAt);
         }
         self->accept();
     });
@@ -737,6 +757,10 @@ QString FakeOpenAI::base() const {
 
 QByteArray FakeOpenAI::certificatePem() const {
     return QByteArray::fromStdString(impl->certificate.certificatePem);
+}
+
+int FakeOpenAI::resumedHandshakes() const {
+    return impl->locked([&] { return impl->resumed; });
 }
 
 void FakeOpenAI::setRealtime(Realtime script) {

@@ -89,6 +89,12 @@ public:
         QByteArray target;
         QByteArray authorization;
         bool upgraded = false;
+        // The connection's life before its first message: when its TCP connection was accepted (before
+        // any TLS handshake), when the upgrade request had been read, and when the 101 answer had been
+        // written. The first message's arrival is `receivedAt[0]`.
+        std::chrono::steady_clock::time_point acceptedAt{};
+        std::chrono::steady_clock::time_point requestedAt{};
+        std::chrono::steady_clock::time_point upgradedAt{};
         QList<Frame> received;
         // How many WebSocket frames each of `received` came in.
         QList<int> framesPerMessage;
@@ -114,6 +120,8 @@ public:
     QString base() const;
     // The self-signed certificate in PEM, for tests that trust it.
     QByteArray certificatePem() const;
+    // TLS handshakes that resumed an earlier session rather than exchanging the certificate again.
+    int resumedHandshakes() const;
 
     void setRealtime(Realtime script);
     // `path` is the request path, for example "/v1/models".
