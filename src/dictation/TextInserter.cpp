@@ -54,6 +54,7 @@ TextInserter::Result TextInserter::insert(const QString& text, const InsertionTa
     if (!sink) return failed(text);
 
     const KeyEventSink::Check check = [this, &target] { return mayType(target); };
+    sink->prepare(text);
     qsizetype typed = 0;
     for (const QString& piece : chunks(text)) {
         if (!sink->post(piece, check)) {

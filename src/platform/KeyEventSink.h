@@ -15,6 +15,11 @@ public:
 
     virtual ~KeyEventSink() = default;
 
+    // The whole text that the following posts will bring, piece by piece. A sink that lends keys to
+    // characters the keymap lacks lends them for the whole text at once, so that a text changes the
+    // keymap as seldom as possible.
+    virtual void prepare(const QString& text) { Q_UNUSED(text) }
+
     // False when the piece was not typed in full: `mayType` said no, or it cannot be posted. The caller
     // then stops and counts the piece as not typed (a sink that must split a piece into several bursts
     // may have typed its beginning).

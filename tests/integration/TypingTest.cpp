@@ -34,6 +34,19 @@ using namespace std::chrono_literals;
 
 const QString sample = QStringLiteral("héllo wörld — Ελληνικά 日本語 👍 ß €");
 
+// More characters than the keymap has spare keys for, each of them typed again later, some soon and
+// some late: keys are lent again in the middle of the text, which must not garble what came before.
+QString manyCharacters() {
+    QString text;
+    for (int round = 0; round < 3; ++round) {
+        for (char16_t c = 0x4e00 + 7 * round; c < 0x4e00 + 60 + 7 * round; ++c) {
+            text += QChar(c);
+            if (c % 9 == 0) text += u' ';
+        }
+    }
+    return text;
+}
+
 // Our own connection, as the app's window system has one.
 std::shared_ptr<_XDisplay> openDisplay() {
     return std::shared_ptr<_XDisplay>(XOpenDisplay(nullptr), [](Display* d) {
@@ -67,6 +80,7 @@ public:
             return mayType();
         });
     }
+    void prepare(const QString& text) override { sink_->prepare(text); }
     void finish() override { sink_->finish(); }
 
 private:
@@ -114,7 +128,7 @@ TEST_F(Typing, EveryScriptArrivesExactlyInALineEditAndTheKeymapIsRestored) {
          {QStringLiteral("Hello, World! 1+1=2 (ok) ~`|\\\"'<>?"),
           QStringLiteral("Grüße aus Köln: Straße, Äpfel, 5 €"), QStringLiteral("Καλημέρα κόσμε, ΑΒΓ"),
           QStringLiteral("日本語のテキスト、中文，한국어"),
-          QStringLiteral("👍 👨‍👩‍👧‍👦 🇩🇪 é"), sample}) {
+          QStringLiteral("👍 👨‍👩‍👧‍👦 🇩🇪 é"), sample, manyCharacters()}) {
         app.clear();
         EXPECT_EQ(inserter.insert(text, *target).outcome, Outcome::typed) << text.toStdString();
         EXPECT_EQ(app.waitForText(text).toStdString(), text.toStdString());
@@ -157,12 +171,14 @@ TEST_F(Typing, XtermReceivesTheLine) {
     }
     ASSERT_TRUE(target && target->pid == qint32(xterm.processId())) << "xterm did not become active";
 
+    // xterm reads a changed keymap only when it next looks a key up.
+    const QString line = sample + manyCharacters();
     TextInserter inserter(*windows, accessibility);
-    EXPECT_EQ(inserter.insert(sample + "\n", *target).outcome, Outcome::typed);
+    EXPECT_EQ(inserter.insert(line + "\n", *target).outcome, Outcome::typed);
     EXPECT_TRUE(xterm.waitForFinished(5000));
     QFile file(out);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(file.readAll()).toStdString(), sample.toStdString());
+    EXPECT_EQ(QString::fromUtf8(file.readAll()).toStdString(), line.toStdString());
 }
 
 TEST_F(Typing, FocusMovedToAnotherWindowAfterCaptureTypesNothing) {

@@ -49,12 +49,18 @@ struct Stroke {
     bool shift = false;
 };
 
+// What a keycode we lent holds: a character on its own and one with Shift (NoSymbol when none).
+struct Levels {
+    KeySym plain = NoSymbol;
+    KeySym shifted = NoSymbol;
+};
+
 struct Keymap {
     std::unordered_map<KeySym, Stroke> strokes;
     // Keycodes with no keysym at all.
     std::vector<KeyCode> unused;
     // Keycodes we remapped that still hold what we gave them.
-    std::map<KeyCode, KeySym> ours;
+    std::map<KeyCode, Levels> ours;
     KeyCode shift = 0;
 };
 
@@ -73,6 +79,9 @@ struct XkbMap {
     }
     KeySym first(KeyCode code) const {
         return XkbKeyNumSyms(desc, code) > 0 ? XkbKeySym(desc, code, 0) : NoSymbol;
+    }
+    KeySym second(KeyCode code) const {
+        return XkbKeyNumSyms(desc, code) > 1 ? XkbKeySym(desc, code, 1) : NoSymbol;
     }
 
     XkbDescPtr desc;
@@ -94,7 +103,7 @@ Keymap readKeymap(Display* display, const XkbMap& map,
         const auto key = KeyCode(code);
         const auto own = remapped.find(key);
         if (own != remapped.end()) {
-            if (map.first(key) == own->second) keymap.ours[key] = own->second;
+            if (map.first(key) == own->second) keymap.ours[key] = Levels{map.first(key), map.second(key)};
             continue;
         }
         // Keycode 8 stands for no key in the evdev numbering; clients may drop it.
@@ -117,29 +126,33 @@ Keymap readKeymap(Display* display, const XkbMap& map,
 }
 
 // One request for all keys, so that clients fetch the keymap once per change rather than once per key.
-// `sym` NoSymbol empties the key.
-bool changeKeys(Display* display, XkbMap& map, const std::vector<std::pair<KeyCode, KeySym>>& keys) {
+// A key without a plain keysym is emptied.
+bool changeKeys(Display* display, XkbMap& map, const std::map<KeyCode, Levels>& keys) {
     if (keys.empty()) return true;
     XkbMapChangesRec changes{};
-    for (const auto& [code, sym] : keys) {
-        int types[XkbNumKbdGroups] = {XkbOneLevelIndex};
-        if (XkbChangeTypesOfKey(map.desc, code, sym == NoSymbol ? 0 : 1, XkbGroup1Mask, types, nullptr) !=
-            Success)
-            return false;
-        if (sym == NoSymbol) continue;
-        KeySym* syms = XkbResizeKeySyms(map.desc, code, 1);
+    for (const auto& [code, levels] : keys) {
+        const bool shifted = levels.shifted != NoSymbol;
+        int types[XkbNumKbdGroups] = {shifted ? XkbTwoLevelIndex : XkbOneLevelIndex};
+        // Emptied first: Xlib would look for the key's actions when its width changes, and those
+        // were not fetched.
+        if (XkbChangeTypesOfKey(map.desc, code, 0, XkbGroup1Mask, types, nullptr) != Success) return false;
+        if (levels.plain == NoSymbol) continue;
+        if (XkbChangeTypesOfKey(map.desc, code, 1, XkbGroup1Mask, types, nullptr) != Success) return false;
+        KeySym* syms = XkbResizeKeySyms(map.desc, code, shifted ? 2 : 1);
         if (!syms) return false;
-        syms[0] = sym;
+        syms[0] = levels.plain;
+        if (shifted) syms[1] = levels.shifted;
     }
     // The range is ours to set: a key whose type stays the same is not recorded as changed.
-    const auto [low, high] = std::minmax_element(keys.begin(), keys.end());
+    const KeyCode low = keys.begin()->first;
+    const KeyCode high = keys.rbegin()->first;
     changes.changed = XkbKeySymsMask | XkbKeyTypesMask;
     // The key types go along, as read, although they did not change: XWayland refuses key symbols
     // sent on their own (BadValue).
     changes.first_type = 0;
     changes.num_types = map.desc->map->num_types;
-    changes.first_key_sym = low->first;
-    changes.num_key_syms = high->first - low->first + 1;
+    changes.first_key_sym = low;
+    changes.num_key_syms = high - low + 1;
     return XkbChangeMap(display, map.desc, &changes);
 }
 
@@ -166,10 +179,10 @@ template <class Keys> void emptyOurKeys(Display* display, const Keys& remapped) 
     ServerGrab grab(display);
     XkbMap map(display);
     if (!map.desc) return;
-    std::vector<std::pair<KeyCode, KeySym>> empty;
+    std::map<KeyCode, Levels> empty;
     for (const auto& [code, sym] : remapped) {
         if (code >= map.desc->min_key_code && code <= map.desc->max_key_code && map.first(code) == sym)
-            empty.emplace_back(code, NoSymbol);
+            empty.emplace(code, Levels{});
     }
     if (!empty.empty()) changeKeys(display, map, empty);
     XSync(display, False);
@@ -216,12 +229,26 @@ bool XTestKeySink::stillActive() {
     return active && !trap.failed();
 }
 
-bool XTestKeySink::type(const QString& text, const Check& mayType) {
-    Display* display = display_.get();
-    std::vector<KeySym> syms;
+void XTestKeySink::prepare(const QString& text) {
+    ahead_ = keysymsOf(text);
+    aheadPosition_ = 0;
+}
+
+std::vector<unsigned long> XTestKeySink::keysymsOf(const QString& text) {
+    std::vector<unsigned long> syms;
     for (const char32_t c : text.toUcs4()) {
         if (const KeySym sym = keysymFor(c); sym != NoSymbol) syms.push_back(sym);
     }
+    return syms;
+}
+
+bool XTestKeySink::type(const QString& text, const Check& mayType) {
+    Display* display = display_.get();
+    const std::vector<KeySym> syms = keysymsOf(text);
+    // The prepared text, when this piece is where it stands: its rest gets keys in the same change.
+    if (aheadPosition_ + syms.size() > ahead_.size() ||
+        !std::equal(syms.begin(), syms.end(), ahead_.begin() + std::ptrdiff_t(aheadPosition_)))
+        ahead_.clear();
 
     X11ErrorTrap trap(display);
     std::size_t position = 0;
@@ -231,47 +258,102 @@ bool XTestKeySink::type(const QString& text, const Check& mayType) {
         if (!map.desc) return false;
         const Keymap keymap = readKeymap(display, map, remapped_);
 
-        std::unordered_map<KeySym, KeyCode> assigned;
-        std::set<KeyCode> claimed;
-        std::vector<std::pair<KeyCode, KeySym>> changes;
-        std::vector<KeyCode> unused(keymap.unused.rbegin(), keymap.unused.rend());
+        // Every lent key with both its levels as they will be, the characters they type, and the
+        // places still free: both levels of an empty keycode, the Shift level of a lent one.
+        std::map<KeyCode, Levels> lent = keymap.ours;
+        std::unordered_map<KeySym, Stroke> strokes;
+        std::vector<Stroke> free;
+        for (const auto& [code, levels] : lent) {
+            strokes.try_emplace(levels.plain, Stroke{code, false});
+            if (levels.shifted != NoSymbol)
+                strokes.try_emplace(levels.shifted, Stroke{code, true});
+            else if (keymap.shift != 0)
+                free.push_back(Stroke{code, true});
+        }
+        for (auto code = keymap.unused.rbegin(); code != keymap.unused.rend(); ++code) {
+            if (keymap.shift != 0) free.push_back(Stroke{*code, true});
+            free.push_back(Stroke{*code, false});
+        }
+        std::map<KeyCode, Levels> changes;
+        // The places this burst types with.
+        std::set<std::pair<KeyCode, bool>> claimed;
+        // A lent key gets other characters: keys typed with it before must have been read first.
+        bool reassigning = false;
+        const auto place = [&](KeySym sym) {
+            if (free.empty()) return false;
+            const Stroke stroke = free.back();
+            free.pop_back();
+            Levels& levels = lent[stroke.code];
+            (stroke.shift ? levels.shifted : levels.plain) = sym;
+            changes[stroke.code] = levels;
+            strokes[sym] = stroke;
+            return true;
+        };
+        const auto reassign = [&](Stroke stroke, KeySym sym) {
+            Levels& levels = lent[stroke.code];
+            KeySym& held = stroke.shift ? levels.shifted : levels.plain;
+            strokes.erase(held);
+            held = sym;
+            changes[stroke.code] = levels;
+            strokes[sym] = stroke;
+            reassigning = true;
+        };
+        // The text still to come, as far as it is known, and where this piece starts in it.
+        const std::vector<KeySym>& rest = ahead_.empty() ? syms : ahead_;
+        const std::size_t base = ahead_.empty() ? 0 : aheadPosition_;
+        // Of the lent places this burst does not type with, the one whose character is needed last
+        // from `from` on, and when (the end of the text for never), so that changes are as few as
+        // they can be.
+        const auto latest = [&](std::size_t from) {
+            std::optional<std::pair<Stroke, std::size_t>> best;
+            for (const auto& [code, levels] : lent) {
+                for (const bool shift : {false, true}) {
+                    const KeySym held = shift ? levels.shifted : levels.plain;
+                    if (held == NoSymbol || claimed.count({code, shift})) continue;
+                    const auto next = std::find(rest.begin() + std::ptrdiff_t(from), rest.end(), held);
+                    const auto when = std::size_t(next - rest.begin());
+                    if (!best || when > best->second) best = {Stroke{code, shift}, when};
+                }
+            }
+            return best;
+        };
+
         std::size_t end = position;
         for (; end < syms.size(); ++end) {
             const KeySym sym = syms[end];
-            if (keymap.strokes.count(sym) || assigned.count(sym)) continue;
-            KeyCode code = 0;
-            for (const auto& [own, held] : keymap.ours) {
-                if (held == sym && !claimed.count(own)) code = own;
+            if (keymap.strokes.count(sym)) continue;
+            if (!strokes.count(sym) && !place(sym)) {
+                const auto spare = latest(base + end);
+                if (!spare) break;
+                reassign(spare->first, sym);
             }
-            if (code == 0 && !unused.empty()) {
-                code = unused.back();
-                unused.pop_back();
-                changes.emplace_back(code, sym);
-            }
-            if (code == 0) {
-                for (const auto& [own, held] : keymap.ours) {
-                    if (!claimed.count(own)) {
-                        code = own;
-                        changes.emplace_back(code, sym);
-                        break;
-                    }
-                }
-            }
-            if (code == 0) break;
-            claimed.insert(code);
-            assigned[sym] = code;
+            const Stroke stroke = strokes.at(sym);
+            claimed.emplace(stroke.code, stroke.shift);
         }
         // Not a single keycode to spare.
         if (end == position) return false;
+        // The rest of the text gets what keys are free in the same change, and, when the change has
+        // to wait for the target anyway, keys whose characters are needed later than its own.
+        if (end == syms.size() && !ahead_.empty()) {
+            for (std::size_t i = aheadPosition_ + syms.size(); i < ahead_.size(); ++i) {
+                const KeySym sym = ahead_[i];
+                if (keymap.strokes.count(sym) || strokes.count(sym) || place(sym)) continue;
+                if (!reassigning) break;
+                const auto spare = latest(i);
+                if (!spare || spare->second <= i) break;
+                reassign(spare->first, sym);
+            }
+        }
 
         if (!changes.empty()) {
+            if (reassigning && std::exchange(unsettled_, false)) waitForTarget(false);
             // Noted before the change, so that a run killed from here on leaves a way back: a keycode
             // given another character is noted with both, since the change may never reach the server.
             // Without a place for the note typing still goes on: the keys are emptied again at the end.
             KeymapRecord::Keys noted(remapped_.begin(), remapped_.end());
-            for (const auto& [code, sym] : changes) {
-                noted.emplace(code, sym);
-                remapped_[code] = sym;
+            for (const auto& [code, levels] : changes) {
+                if (remapped_[code] != levels.plain) noted.emplace(code, levels.plain);
+                remapped_[code] = levels.plain;
             }
             recordFor(display).write(noted);
             // The change sends a whole range of keys: it must be made from the keymap as it stands
@@ -292,23 +374,20 @@ bool XTestKeySink::type(const QString& text, const Check& mayType) {
         // Checked once the keymap work is done, immediately before the keys go out.
         if (!mayType() || !stillActive()) return false;
         for (std::size_t i = position; i < end; ++i) {
-            const auto stroke = keymap.strokes.find(syms[i]);
-            const Stroke key =
-                stroke != keymap.strokes.end() ? stroke->second : Stroke{assigned.at(syms[i]), false};
+            const auto own = keymap.strokes.find(syms[i]);
+            const Stroke key = own != keymap.strokes.end() ? own->second : strokes.at(syms[i]);
             if (key.shift) XTestFakeKeyEvent(display, keymap.shift, True, CurrentTime);
             XTestFakeKeyEvent(display, key.code, True, CurrentTime);
             XTestFakeKeyEvent(display, key.code, False, CurrentTime);
             if (key.shift) XTestFakeKeyEvent(display, keymap.shift, False, CurrentTime);
         }
         if (trap.failed()) return false;
-        // Clients translate keycodes with the keymap they fetch on notice of a change; it must still
-        // be this one when they do.
-        if (!assigned.empty()) {
-            waitForTarget(false);
-            unsettled_ = true;
-        }
+        // Clients translate keycodes with the keymap they fetch on notice of a change; before a lent
+        // key changes again or goes, the target must have read the keys typed with it.
+        if (!claimed.empty()) unsettled_ = true;
         position = end;
     }
+    if (!ahead_.empty()) aheadPosition_ += syms.size();
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 struct _XDisplay;
 
@@ -25,6 +26,7 @@ public:
                  std::chrono::milliseconds settle = std::chrono::milliseconds(10));
     ~XTestKeySink() override;
 
+    void prepare(const QString& text) override;
     bool post(const QString& piece, const Check& mayType) override;
     void finish() override;
 
@@ -33,6 +35,7 @@ public:
     static void restoreLeftovers(_XDisplay* display);
 
 private:
+    static std::vector<unsigned long> keysymsOf(const QString& text);
     bool type(const QString& text, const Check& mayType);
     bool stillActive();
     void waitForTarget(bool last);
@@ -49,4 +52,7 @@ private:
     long pings_ = 0;
     // Keys were typed with a remapped keycode since the target was last waited for.
     bool unsettled_ = false;
+    // The keysyms of the prepared text, and how many of them have been typed.
+    std::vector<unsigned long> ahead_;
+    std::size_t aheadPosition_ = 0;
 };
