@@ -1,9 +1,9 @@
 // Whole dictations of the built app against the fake OpenAI server, timed from outside. Needs the
 // test desktop:
 //   scripts/test-session build/dev/bench/bench_DictationBench
-// Each of 20 dictations holds Right Alt while the test sentence plays into the virtual microphone, then
-// lets go; the final pass's text is typed into a line edit of another process. Counters (medians and
-// maxima over the 20 runs, in milliseconds unless named otherwise):
+// Each of 20 dictations (QUIBLO_BENCH_DICTATIONS for fewer) holds Right Alt while the test sentence plays
+// into the virtual microphone, then lets go; the final pass's text is typed into a line edit of another
+// process. Counters (medians and maxima over the 20 runs, in milliseconds unless named otherwise):
 //   typed         key release -> the line edit's last change, less the time the fake server held the
 //                 final pass (from the whole request read to the answer written); the iteration time
 //   to_request    key release -> the final pass request fully received by the server
@@ -13,6 +13,10 @@
 //                 append the server received and the audio it carried (the backlog is recorded in real
 //                 time, so its first chunk was ready (chunks - 1) x 100 ms before it was sent)
 //   first_append  key press -> the first audio append reached the server
+//   connect       key press -> the server accepted the TCP connection of the dictation's realtime
+//                 socket (negative when the app had connected ahead of the press)
+//   upgrade       that acceptance -> the WebSocket upgrade answered
+//   session_ready that acceptance -> the session configuration (the socket's first message) received
 //   idle_rss_mb   resident memory of the app at idle: before the first dictation, after it and after the
 //                 last;
 //   peak_rss_mb   its peak from the first dictation to the last.
@@ -42,15 +46,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
+// Last: Xlib's macros clash with Qt's names.
+#include "BenchKeyboard.h"
 
 namespace {
 
 using namespace BenchStats;
 
-constexpr int dictations = 20;
-constexpr unsigned rightAlt = 108;
+int dictations() {
+    bool ok = false;
+    const int count = qEnvironmentVariableIntValue("QUIBLO_BENCH_DICTATIONS", &ok);
+    return ok && count > 0 ? count : 20;
+}
 
 // A field of /proc/<pid>/status in megabytes.
 double statusMegabytes(qint64 pid, const QByteArray& field) {
@@ -123,17 +130,29 @@ private:
     std::vector<Clock::time_point> times_;
 };
 
-Clock::time_point sendKey(Display* display, bool press) {
-    XTestFakeKeyEvent(display, rightAlt, press ? True : False, CurrentTime);
-    XSync(display, False);
-    return Clock::now();
+// The first audio append a socket received after `since`: when it came and how many 100 ms chunks it
+// carried.
+std::optional<std::pair<Clock::time_point, qsizetype>>
+firstAppendAfter(const FakeOpenAI::SocketRecord& socket, Clock::time_point since) {
+    for (qsizetype i = 0; i < socket.received.size(); ++i) {
+        if (socket.receivedAt[i] < since) continue;
+        const QJsonObject event = QJsonDocument::fromJson(socket.received[i].data).object();
+        if (event.value("type").toString() != QLatin1String("input_audio_buffer.append")) continue;
+        const auto bytes = QByteArray::fromBase64(event.value("audio").toString().toLatin1()).size();
+        return std::pair{socket.receivedAt[i], std::max<qsizetype>(1, (bytes + 4799) / 4800)};
+    }
+    return std::nullopt;
 }
 
 void dictation(benchmark::State& state) {
     auto windows = X11WindowSystem::open();
-    Display* display = XOpenDisplay(nullptr);
-    if (!windows || !display || !waitForWindowManager()) {
+    if (!windows || !waitForWindowManager()) {
         state.SkipWithError("no X display with a window manager");
+        return;
+    }
+    BenchKeyboard keyboard;
+    if (!keyboard.ready()) {
+        state.SkipWithError("no XTest keyboard of its own");
         return;
     }
     const QString sentence =
@@ -160,18 +179,19 @@ void dictation(benchmark::State& state) {
 
     double idleAfterFirst = 0;
     std::vector<double> typed, toRequest, afterAnswer, recordStream, firstChunk, firstAppend;
+    std::vector<double> connect, upgrade, sessionReady;
+    const int runs = dictations();
     for (auto _ : state) {
-        for (int run = 0; run < dictations; ++run) {
+        for (int run = 0; run < runs; ++run) {
             target.clear();
             const qsizetype requestsBefore = app.server().requests().size();
-            const qsizetype socketsBefore = app.server().sockets().size();
 
-            const auto pressed = sendKey(display, true);
+            const auto pressed = keyboard.send(true);
             if (!DictationApp::speak()) {
                 state.SkipWithError("paplay failed");
                 return;
             }
-            const auto released = sendKey(display, false);
+            const auto released = keyboard.send(false);
             if (target.waitForText(sentence, 15000) != sentence) {
                 state.SkipWithError("the text did not arrive");
                 return;
@@ -191,20 +211,22 @@ void dictation(benchmark::State& state) {
 
             if (const auto stream = streams.firstAfter(pressed))
                 recordStream.push_back(milliseconds(*stream - pressed));
-            const auto sockets = app.server().sockets();
-            if (sockets.size() > socketsBefore) {
-                const auto& socket = sockets[socketsBefore];
-                for (qsizetype i = 0; i < socket.received.size(); ++i) {
-                    const QJsonObject event = QJsonDocument::fromJson(socket.received[i].data).object();
-                    if (event.value("type").toString() != QLatin1String("input_audio_buffer.append"))
-                        continue;
-                    const auto bytes =
-                        QByteArray::fromBase64(event.value("audio").toString().toLatin1()).size();
-                    const auto chunks = std::max<qsizetype>(1, (bytes + 4799) / 4800);
-                    firstAppend.push_back(milliseconds(socket.receivedAt[i] - pressed));
-                    firstChunk.push_back(firstAppend.back() - double(chunks - 1) * 100);
-                    break;
+            // The dictation's socket is the one its audio went to: the app may have connected before
+            // the press.
+            for (const auto& socket : app.server().sockets()) {
+                const auto append = firstAppendAfter(socket, pressed);
+                if (!append) continue;
+                const auto& [at, chunks] = *append;
+                firstAppend.push_back(milliseconds(at - pressed));
+                firstChunk.push_back(firstAppend.back() - double(chunks - 1) * 100);
+                if (socket.acceptedAt != Clock::time_point{}) {
+                    connect.push_back(milliseconds(socket.acceptedAt - pressed));
+                    if (socket.upgraded)
+                        upgrade.push_back(milliseconds(socket.upgradedAt - socket.acceptedAt));
+                    if (!socket.receivedAt.isEmpty())
+                        sessionReady.push_back(milliseconds(socket.receivedAt[0] - socket.acceptedAt));
                 }
+                break;
             }
             // The next run starts from idle.
             app.waitForCapsuleGone(5000);
@@ -227,11 +249,14 @@ void dictation(benchmark::State& state) {
     report("record_stream", recordStream);
     report("first_chunk", firstChunk);
     report("first_append", firstAppend);
+    report("connect", connect);
+    report("upgrade", upgrade);
+    report("session_ready", sessionReady);
+    state.counters["dictations"] = double(typed.size());
     state.counters["idle_rss_mb_before"] = idleBefore;
     state.counters["idle_rss_mb_after_first"] = idleAfterFirst;
     state.counters["idle_rss_mb_after"] = idleAfter;
     state.counters["peak_rss_mb"] = peak;
-    XCloseDisplay(display);
 }
 
 BENCHMARK(dictation)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
