@@ -74,7 +74,7 @@ bool TextInserter::secureInput() {
 bool TextInserter::mayType(const InsertionTarget& target) {
     if (!waitForModifiersUp()) return false;
     if (secureInput()) return false;
-    const auto active = windows_.activeWindow();
+    const auto active = windows_.activeWindowWithoutFrame();
     return active && isTargetWindow(target, *active);
 }
 

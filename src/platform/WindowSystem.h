@@ -29,6 +29,9 @@ public:
     // Key events can be synthesized at all (the typing permission of the settings).
     virtual bool canType() = 0;
     virtual std::optional<ActiveWindow> activeWindow() = 0;
+    // The same without its frame, which may cost the window system further requests: what typing
+    // checks before every burst of keys.
+    virtual std::optional<ActiveWindow> activeWindowWithoutFrame() { return activeWindow(); }
     // Another client holds the keyboard (a password prompt, a screen locker): typed keys would go there.
     virtual bool secureInputActive() = 0;
     // The user holds Shift, Ctrl, Alt, Super, Meta or AltGr down now: synthesized keys would combine

@@ -86,6 +86,14 @@ X11WindowSystem::X11WindowSystem(std::shared_ptr<_XDisplay> display) : display_(
 }
 
 std::optional<ActiveWindow> X11WindowSystem::activeWindow() {
+    return activeWindow(true);
+}
+
+std::optional<ActiveWindow> X11WindowSystem::activeWindowWithoutFrame() {
+    return activeWindow(false);
+}
+
+std::optional<ActiveWindow> X11WindowSystem::activeWindow(bool withFrame) {
     Display* display = display_.get();
     X11ErrorTrap trap(display);
     const unsigned long active = netActiveWindow(display);
@@ -95,7 +103,7 @@ std::optional<ActiveWindow> X11WindowSystem::activeWindow() {
     result.window = active;
     const auto pid = windowProperty(display, active, "_NET_WM_PID", XA_CARDINAL);
     if (!pid.empty()) result.pid = qint32(pid[0]);
-    result.frame = outerFrame(display, active);
+    if (withFrame) result.frame = outerFrame(display, active);
     // The window may have closed while the window manager still named it.
     if (trap.failed()) return std::nullopt;
     return result;

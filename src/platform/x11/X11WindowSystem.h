@@ -18,6 +18,7 @@ public:
 
     bool canType() override { return hasXTest_; }
     std::optional<ActiveWindow> activeWindow() override;
+    std::optional<ActiveWindow> activeWindowWithoutFrame() override;
     bool secureInputActive() override;
     bool modifiersHeld() override;
     void restoreKeymapLeftovers() override;
@@ -33,6 +34,7 @@ public:
 
 private:
     explicit X11WindowSystem(std::shared_ptr<_XDisplay> display);
+    std::optional<ActiveWindow> activeWindow(bool withFrame);
 
     std::shared_ptr<_XDisplay> display_;
     bool hasXTest_ = false;
