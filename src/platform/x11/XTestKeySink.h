@@ -11,17 +11,18 @@
 struct _XDisplay;
 
 // Types text through XTest into the focused window, as long as `window` stays the active one.
-// Characters of the current keymap are typed with their own key and Shift level; the others go
-// through unused keycodes remapped to their keysyms, many characters per keymap change, and those
-// keycodes are emptied again at `finish`. Each piece is a burst of keys typed when posted; a keycode
-// remapped for one piece keeps its keysym for the next ones, so a text changes the keymap only as often
-// as it brings new characters. While keycodes are remapped a record of them is kept (KeymapRecord).
+// Characters of the current keymap are typed with their own key and Shift level; the others are lent
+// unused keycodes, two characters each (the second with Shift), and those keycodes are emptied again
+// at `finish`. Each piece is a burst of keys typed when posted. The first keymap change lends keys to
+// as many characters of the prepared text as there are places; a text that needs more lends a key
+// again, the one whose character comes back last, so that it changes the keymap as seldom as it can.
+// While keycodes are remapped a record of them is kept (KeymapRecord).
 class XTestKeySink : public KeyEventSink {
 public:
-    // Before the keymap changes again, the target must have read the keys typed with the current one.
-    // A client that answers the window manager's ping (_NET_WM_PING) is asked; for the others the sink
-    // waits `settle` between keymap changes (less than about 10 ms garbles text under load) and ten times
-    // that before restoring the keymap.
+    // Before a lent key changes again or goes, the target must have read the keys typed with it. A
+    // client that answers the window manager's ping (_NET_WM_PING) is asked; for the others the sink
+    // waits `settle` before lending a key again (less than about 10 ms garbles text under load) and ten
+    // times that before restoring the keymap.
     XTestKeySink(std::shared_ptr<_XDisplay> display, unsigned long window,
                  std::chrono::milliseconds settle = std::chrono::milliseconds(10));
     ~XTestKeySink() override;
