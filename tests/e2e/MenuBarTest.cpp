@@ -179,14 +179,14 @@ TEST_F(MenuBarApp, QuitAfterTypingLeavesTheKeymapAsItWas) {
     const std::vector<unsigned long> before = x11.keyboardMapping();
     launch(foreign);
     auto target = field("keymap");
-    x11.keyboardMappingChanged();
+    x11.keyboardMappingChanges();
 
     ASSERT_TRUE(DictationApp::press(K::altR));
     ASSERT_TRUE(app->waitForCapsule());
     QThread::msleep(1000);
     ASSERT_TRUE(DictationApp::release(K::altR));
     ASSERT_EQ(target->waitForText(foreign, 20000), foreign);
-    EXPECT_TRUE(x11.keyboardMappingChanged()) << "typed without lending keycodes: the check means nothing";
+    EXPECT_GT(x11.keyboardMappingChanges(), 0) << "typed without lending keycodes: the check means nothing";
 
     ASSERT_TRUE(menu->open());
     ASSERT_TRUE(menu->choose("Quit"));

@@ -136,6 +136,25 @@ TEST_F(Typing, EveryScriptArrivesExactlyInALineEditAndTheKeymapIsRestored) {
     }
 }
 
+// More new characters than two levels of the unused keycodes hold: the third-level shift gives them
+// room, so the keymap changes once to lend the keys and once to give them back.
+TEST_F(Typing, ASentenceOfNewCharactersChangesTheKeymapOnceAndBack) {
+    TypingTarget app("one change");
+    const auto target = captureWhenActive(app);
+    ASSERT_TRUE(target);
+    X11Probe x11;
+    const int unused = x11.unusedKeycodes();
+    ASSERT_GE(unused, 3);
+    QString text;
+    for (int i = 0; i < 2 * unused + 1; ++i)
+        text += QChar(char16_t(0xac00 + 3 * i));
+    x11.keyboardMappingChanges();
+    TextInserter inserter(*windows, accessibility);
+    EXPECT_EQ(inserter.insert(text, *target).outcome, Outcome::typed);
+    EXPECT_EQ(app.waitForText(text).toStdString(), text.toStdString());
+    EXPECT_EQ(x11.keyboardMappingChanges(), 2);
+}
+
 TEST_F(Typing, GermanKeymapTypesTheSameText) {
     ASSERT_TRUE(setKeymap("de"));
     {

@@ -1,5 +1,8 @@
 #include "X11Probe.h"
 
+#include <algorithm>
+#include <map>
+
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -61,7 +64,22 @@ std::vector<unsigned long> X11Probe::keyboardMapping() const {
     return mapping;
 }
 
-bool X11Probe::keyboardMappingChanged() {
+int X11Probe::unusedKeycodes() const {
+    Display* display = asDisplay(display_);
+    int minCode = 0;
+    int maxCode = 0;
+    XDisplayKeycodes(display, &minCode, &maxCode);
+    int per = 0;
+    KeySym* syms = XGetKeyboardMapping(display, KeyCode(minCode), maxCode - minCode + 1, &per);
+    int unused = 0;
+    for (int code = 0; code <= maxCode - minCode; ++code)
+        unused +=
+            std::all_of(syms + code * per, syms + (code + 1) * per, [](KeySym s) { return s == NoSymbol; });
+    XFree(syms);
+    return unused;
+}
+
+int X11Probe::keyboardMappingChanges() {
     Display* display = asDisplay(display_);
     if (m_xkbEvent < 0) {
         // Xlib keeps core MappingNotify events to itself once it uses XKB: ask for XKB's own.
@@ -69,17 +87,23 @@ bool X11Probe::keyboardMappingChanged() {
         int error = 0;
         int major = XkbMajorVersion;
         int minor = XkbMinorVersion;
-        if (!XkbQueryExtension(display, &opcode, &m_xkbEvent, &error, &major, &minor)) return false;
+        if (!XkbQueryExtension(display, &opcode, &m_xkbEvent, &error, &major, &minor)) return 0;
         XkbSelectEvents(display, XkbUseCoreKbd, XkbMapNotifyMask, XkbMapNotifyMask);
         XSync(display, True);
-        return false;
+        return 0;
     }
     XSync(display, False);
-    bool changed = false;
+    // Each keyboard device announces a change, the master keyboard more than once: the device that
+    // announced fewest tells.
+    std::map<int, int> changes;
     XEvent event;
-    while (XCheckTypedEvent(display, m_xkbEvent, &event))
-        changed = changed || reinterpret_cast<XkbAnyEvent*>(&event)->xkb_type == XkbMapNotify;
-    return changed;
+    while (XCheckTypedEvent(display, m_xkbEvent, &event)) {
+        const auto* xkb = reinterpret_cast<XkbAnyEvent*>(&event);
+        if (xkb->xkb_type == XkbMapNotify) ++changes[xkb->device];
+    }
+    int fewest = 0;
+    for (const auto& [device, count] : changes) fewest = fewest == 0 ? count : std::min(fewest, count);
+    return fewest;
 }
 
 void X11Probe::activate(Window window) {

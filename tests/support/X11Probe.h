@@ -30,9 +30,11 @@ public:
 
     // Every keycode's keysyms, as clients see them.
     std::vector<unsigned long> keyboardMapping() const;
-    // Whether any client changed the keyboard mapping since the last call; the first call starts
-    // watching and answers false.
-    bool keyboardMappingChanged();
+    // Keycodes without any keysym.
+    int unusedKeycodes() const;
+    // How many times clients changed the keyboard mapping since the last call; the first call starts
+    // watching and answers 0.
+    int keyboardMappingChanges();
 
     // Asks the window manager to activate a window, as a pager would.
     void activate(Window window);

@@ -15,6 +15,7 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <poll.h>
 #include <set>
@@ -44,16 +45,17 @@ KeySym normalised(KeySym sym) {
     return sym;
 }
 
+// A key and the modifiers it is typed with: Shift on odd levels, the third-level shift (AltGr) on the
+// third and fourth.
 struct Stroke {
     KeyCode code = 0;
-    bool shift = false;
+    int level = 0;
 };
 
-// What a keycode we lent holds: a character on its own and one with Shift (NoSymbol when none).
-struct Levels {
-    KeySym plain = NoSymbol;
-    KeySym shifted = NoSymbol;
-};
+constexpr int levelCount = 4;
+
+// What a keycode we lent holds on each level (NoSymbol when nothing); the first level is never empty.
+using Levels = std::array<KeySym, levelCount>;
 
 struct Keymap {
     std::unordered_map<KeySym, Stroke> strokes;
@@ -62,11 +64,19 @@ struct Keymap {
     // Keycodes we remapped that still hold what we gave them.
     std::map<KeyCode, Levels> ours;
     KeyCode shift = 0;
+    // The third-level shift, and the key type that gives a lent key four levels with it; without one
+    // of them lent keys have two levels.
+    KeyCode levelThree = 0;
+    int fourLevelType = -1;
+
+    bool usable(int level) const {
+        return (!(level & 1) || shift != 0) && (!(level & 2) || fourLevelType >= 0);
+    }
 };
 
 struct XkbMap {
     explicit XkbMap(Display* display)
-        : desc(XkbGetMap(display, XkbKeyTypesMask | XkbKeySymsMask, XkbUseCoreKbd)) {}
+        : desc(XkbGetMap(display, XkbKeyTypesMask | XkbKeySymsMask | XkbModifierMapMask, XkbUseCoreKbd)) {}
     ~XkbMap() {
         if (desc) XkbFreeKeyboard(desc, 0, True);
     }
@@ -80,18 +90,57 @@ struct XkbMap {
     KeySym first(KeyCode code) const {
         return XkbKeyNumSyms(desc, code) > 0 ? XkbKeySym(desc, code, 0) : NoSymbol;
     }
-    KeySym second(KeyCode code) const {
-        return XkbKeyNumSyms(desc, code) > 1 ? XkbKeySym(desc, code, 1) : NoSymbol;
+    // The first group's levels of a key we lent: it has one group.
+    Levels levels(KeyCode code) const {
+        Levels levels{};
+        const int count = std::min(XkbKeyNumSyms(desc, code), levelCount);
+        for (int level = 0; level < count; ++level)
+            levels[std::size_t(level)] = XkbKeySym(desc, code, level);
+        return levels;
     }
 
     XkbDescPtr desc;
 };
+
+// The key type with Shift and `levelThree` as its only modifiers and each of their four combinations
+// as a level of its own, in the usual order (FOUR_LEVEL in the standard keymaps), or -1.
+int fourLevelType(XkbDescPtr xkb, unsigned levelThree) {
+    if (levelThree == 0 || levelThree == ShiftMask) return -1;
+    for (int index = 0; index < xkb->map->num_types; ++index) {
+        const XkbKeyTypeRec& type = xkb->map->types[index];
+        if (type.num_levels != levelCount || type.mods.mask != (ShiftMask | levelThree) || type.preserve)
+            continue;
+        int found = 0;
+        for (int e = 0; e < type.map_count; ++e) {
+            const XkbKTMapEntryRec& entry = type.map[e];
+            if (!entry.active) continue;
+            const unsigned expected = (entry.level & 1 ? ShiftMask : 0) | (entry.level & 2 ? levelThree : 0);
+            if (entry.level == 0 || entry.mods.mask != expected) {
+                found = -1;
+                break;
+            }
+            ++found;
+        }
+        if (found == levelCount - 1) return index;
+    }
+    return -1;
+}
 
 Keymap readKeymap(Display* display, const XkbMap& map,
                   const std::map<unsigned char, unsigned long>& remapped) {
     Keymap keymap;
     XkbDescPtr xkb = map.desc;
     keymap.shift = XKeysymToKeycode(display, XK_Shift_L);
+    // The third-level shift and the modifier it sets (Mod5 in the standard keymaps).
+    unsigned levelThree = 0;
+    for (int code = xkb->min_key_code; code <= xkb->max_key_code && !keymap.levelThree; ++code) {
+        if (map.first(KeyCode(code)) == XK_ISO_Level3_Shift && xkb->map->modmap[code] != 0) {
+            keymap.levelThree = KeyCode(code);
+            levelThree = xkb->map->modmap[code];
+        }
+    }
+    keymap.fourLevelType = fourLevelType(xkb, levelThree);
+    if (keymap.fourLevelType < 0) keymap.levelThree = 0;
     XkbStateRec state{};
     XkbGetState(display, XkbUseCoreKbd, &state);
     // Caps Lock and the active group change what a key types; pressed modifiers are the user's and
@@ -103,7 +152,7 @@ Keymap readKeymap(Display* display, const XkbMap& map,
         const auto key = KeyCode(code);
         const auto own = remapped.find(key);
         if (own != remapped.end()) {
-            if (map.first(key) == own->second) keymap.ours[key] = Levels{map.first(key), map.second(key)};
+            if (map.first(key) == own->second) keymap.ours[key] = map.levels(key);
             continue;
         }
         // Keycode 8 stands for no key in the evdev numbering; clients may drop it.
@@ -113,35 +162,43 @@ Keymap readKeymap(Display* display, const XkbMap& map,
         }
         candidates.push_back(key);
     }
-    for (const bool shift : {false, true}) {
-        if (shift && keymap.shift == 0) break;
+    for (int level = 0; level < levelCount; ++level) {
+        if ((level & 1 && keymap.shift == 0) || (level & 2 && keymap.levelThree == 0)) continue;
+        const unsigned mods = base | (level & 1 ? ShiftMask : 0) | (level & 2 ? levelThree : 0);
         for (const KeyCode code : candidates) {
             KeySym sym = NoSymbol;
             unsigned consumed = 0;
-            if (!XkbTranslateKeyCode(xkb, code, base | (shift ? ShiftMask : 0), &consumed, &sym)) continue;
-            if (sym != NoSymbol) keymap.strokes.try_emplace(normalised(sym), Stroke{code, shift});
+            if (!XkbTranslateKeyCode(xkb, code, mods, &consumed, &sym)) continue;
+            if (sym != NoSymbol) keymap.strokes.try_emplace(normalised(sym), Stroke{code, level});
         }
     }
     return keymap;
 }
 
 // One request for all keys, so that clients fetch the keymap once per change rather than once per key.
-// A key without a plain keysym is emptied.
-bool changeKeys(Display* display, XkbMap& map, const std::map<KeyCode, Levels>& keys) {
+// A key without a first-level keysym is emptied. `fourLevelType` is the type for keys with a third or
+// fourth level.
+bool changeKeys(Display* display, XkbMap& map, const std::map<KeyCode, Levels>& keys,
+                int fourLevelType = -1) {
     if (keys.empty()) return true;
     XkbMapChangesRec changes{};
     for (const auto& [code, levels] : keys) {
-        const bool shifted = levels.shifted != NoSymbol;
-        int types[XkbNumKbdGroups] = {shifted ? XkbTwoLevelIndex : XkbOneLevelIndex};
+        int width = levelCount;
+        while (width > 1 && levels[std::size_t(width - 1)] == NoSymbol)
+            --width;
+        if (width > 2 && fourLevelType < 0) return false;
+        int types[XkbNumKbdGroups] = {width > 2   ? fourLevelType
+                                      : width > 1 ? XkbTwoLevelIndex
+                                                  : XkbOneLevelIndex};
+        if (width > 2) width = levelCount;
         // Emptied first: Xlib would look for the key's actions when its width changes, and those
         // were not fetched.
         if (XkbChangeTypesOfKey(map.desc, code, 0, XkbGroup1Mask, types, nullptr) != Success) return false;
-        if (levels.plain == NoSymbol) continue;
+        if (levels[0] == NoSymbol) continue;
         if (XkbChangeTypesOfKey(map.desc, code, 1, XkbGroup1Mask, types, nullptr) != Success) return false;
-        KeySym* syms = XkbResizeKeySyms(map.desc, code, shifted ? 2 : 1);
+        KeySym* syms = XkbResizeKeySyms(map.desc, code, width);
         if (!syms) return false;
-        syms[0] = levels.plain;
-        if (shifted) syms[1] = levels.shifted;
+        std::copy_n(levels.begin(), width, syms);
     }
     // The range is ours to set: a key whose type stays the same is not recorded as changed.
     const KeyCode low = keys.begin()->first;
@@ -264,19 +321,21 @@ bool XTestKeySink::type(const QString& text, const Check& mayType) {
         std::unordered_map<KeySym, Stroke> strokes;
         std::vector<Stroke> free;
         for (const auto& [code, levels] : lent) {
-            strokes.try_emplace(levels.plain, Stroke{code, false});
-            if (levels.shifted != NoSymbol)
-                strokes.try_emplace(levels.shifted, Stroke{code, true});
-            else if (keymap.shift != 0)
-                free.push_back(Stroke{code, true});
+            for (int level = levelCount - 1; level >= 0; --level) {
+                if (levels[std::size_t(level)] != NoSymbol)
+                    strokes.try_emplace(levels[std::size_t(level)], Stroke{code, level});
+                else if (keymap.usable(level))
+                    free.push_back(Stroke{code, level});
+            }
         }
         for (auto code = keymap.unused.rbegin(); code != keymap.unused.rend(); ++code) {
-            if (keymap.shift != 0) free.push_back(Stroke{*code, true});
-            free.push_back(Stroke{*code, false});
+            for (int level = levelCount - 1; level >= 0; --level) {
+                if (keymap.usable(level)) free.push_back(Stroke{*code, level});
+            }
         }
         std::map<KeyCode, Levels> changes;
         // The places this burst types with.
-        std::set<std::pair<KeyCode, bool>> claimed;
+        std::set<std::pair<KeyCode, int>> claimed;
         // A lent key gets other characters: keys typed with it before must have been read first.
         bool reassigning = false;
         const auto place = [&](KeySym sym) {
@@ -284,14 +343,14 @@ bool XTestKeySink::type(const QString& text, const Check& mayType) {
             const Stroke stroke = free.back();
             free.pop_back();
             Levels& levels = lent[stroke.code];
-            (stroke.shift ? levels.shifted : levels.plain) = sym;
+            levels[std::size_t(stroke.level)] = sym;
             changes[stroke.code] = levels;
             strokes[sym] = stroke;
             return true;
         };
         const auto reassign = [&](Stroke stroke, KeySym sym) {
             Levels& levels = lent[stroke.code];
-            KeySym& held = stroke.shift ? levels.shifted : levels.plain;
+            KeySym& held = levels[std::size_t(stroke.level)];
             strokes.erase(held);
             held = sym;
             changes[stroke.code] = levels;
@@ -307,12 +366,12 @@ bool XTestKeySink::type(const QString& text, const Check& mayType) {
         const auto latest = [&](std::size_t from) {
             std::optional<std::pair<Stroke, std::size_t>> best;
             for (const auto& [code, levels] : lent) {
-                for (const bool shift : {false, true}) {
-                    const KeySym held = shift ? levels.shifted : levels.plain;
-                    if (held == NoSymbol || claimed.count({code, shift})) continue;
+                for (int level = 0; level < levelCount; ++level) {
+                    const KeySym held = levels[std::size_t(level)];
+                    if (held == NoSymbol || claimed.count({code, level})) continue;
                     const auto next = std::find(rest.begin() + std::ptrdiff_t(from), rest.end(), held);
                     const auto when = std::size_t(next - rest.begin());
-                    if (!best || when > best->second) best = {Stroke{code, shift}, when};
+                    if (!best || when > best->second) best = {Stroke{code, level}, when};
                 }
             }
             return best;
@@ -328,7 +387,7 @@ bool XTestKeySink::type(const QString& text, const Check& mayType) {
                 reassign(spare->first, sym);
             }
             const Stroke stroke = strokes.at(sym);
-            claimed.emplace(stroke.code, stroke.shift);
+            claimed.emplace(stroke.code, stroke.level);
         }
         // Not a single keycode to spare.
         if (end == position) return false;
@@ -352,8 +411,8 @@ bool XTestKeySink::type(const QString& text, const Check& mayType) {
             // Without a place for the note typing still goes on: the keys are emptied again at the end.
             KeymapRecord::Keys noted(remapped_.begin(), remapped_.end());
             for (const auto& [code, levels] : changes) {
-                if (remapped_[code] != levels.plain) noted.emplace(code, levels.plain);
-                remapped_[code] = levels.plain;
+                if (remapped_[code] != levels[0]) noted.emplace(code, levels[0]);
+                remapped_[code] = levels[0];
             }
             recordFor(display).write(noted);
             // The change sends a whole range of keys: it must be made from the keymap as it stands
@@ -366,7 +425,7 @@ bool XTestKeySink::type(const QString& text, const Check& mayType) {
                 return now.empty(change.first) || now.first(change.first) == map.first(change.first);
             });
             if (!unchanged) continue;
-            if (!changeKeys(display, now, changes)) return false;
+            if (!changeKeys(display, now, changes, keymap.fourLevelType)) return false;
             XSync(display, False);
         }
         if (trap.failed()) return false;
@@ -376,10 +435,12 @@ bool XTestKeySink::type(const QString& text, const Check& mayType) {
         for (std::size_t i = position; i < end; ++i) {
             const auto own = keymap.strokes.find(syms[i]);
             const Stroke key = own != keymap.strokes.end() ? own->second : strokes.at(syms[i]);
-            if (key.shift) XTestFakeKeyEvent(display, keymap.shift, True, CurrentTime);
+            if (key.level & 1) XTestFakeKeyEvent(display, keymap.shift, True, CurrentTime);
+            if (key.level & 2) XTestFakeKeyEvent(display, keymap.levelThree, True, CurrentTime);
             XTestFakeKeyEvent(display, key.code, True, CurrentTime);
             XTestFakeKeyEvent(display, key.code, False, CurrentTime);
-            if (key.shift) XTestFakeKeyEvent(display, keymap.shift, False, CurrentTime);
+            if (key.level & 2) XTestFakeKeyEvent(display, keymap.levelThree, False, CurrentTime);
+            if (key.level & 1) XTestFakeKeyEvent(display, keymap.shift, False, CurrentTime);
         }
         if (trap.failed()) return false;
         // Clients translate keycodes with the keymap they fetch on notice of a change; before a lent

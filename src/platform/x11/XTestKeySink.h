@@ -11,12 +11,13 @@
 struct _XDisplay;
 
 // Types text through XTest into the focused window, as long as `window` stays the active one.
-// Characters of the current keymap are typed with their own key and Shift level; the others are lent
-// unused keycodes, two characters each (the second with Shift), and those keycodes are emptied again
-// at `finish`. Each piece is a burst of keys typed when posted. The first keymap change lends keys to
-// as many characters of the prepared text as there are places; a text that needs more lends a key
-// again, the one whose character comes back last, so that it changes the keymap as seldom as it can.
-// While keycodes are remapped a record of them is kept (KeymapRecord).
+// Characters of the current keymap are typed with their own key and level; the others are lent
+// unused keycodes, four characters each (plain, with Shift, with the third-level shift and with both;
+// two when the keymap has no third-level shift), and those keycodes are emptied again at `finish`. Each piece
+// is a burst of keys typed when posted. The first keymap change lends keys to as many characters of the
+// prepared text as there are places; a text that needs more lends a key again, the one whose character comes
+// back last, so that it changes the keymap as seldom as it can. While keycodes are remapped a record of them
+// is kept (KeymapRecord).
 class XTestKeySink : public KeyEventSink {
 public:
     // Before a lent key changes again or goes, the target must have read the keys typed with it. A
