@@ -4,10 +4,12 @@
 // Each of 20 dictations (QUIBLO_BENCH_DICTATIONS for fewer) holds Right Alt while the test sentence plays
 // into the virtual microphone, then lets go; the final pass's text is typed into a line edit of another
 // process. Counters (medians and maxima over the 20 runs, in milliseconds unless named otherwise):
-//   typed         key release -> the line edit's last change, less the time the fake server held the
-//                 final pass (from the whole request read to the answer written); the iteration time
+//   typed         key release -> the last key the app typed handed out by the X server, less the time
+//                 the fake server held the final pass (from the whole request read to the answer
+//                 written); the iteration time
+//   arrived       the same up to the line edit's last change instead
 //   to_request    key release -> the final pass request fully received by the server
-//   after_answer  final pass answer written -> the line edit's last change (reading, typing)
+//   after_answer  final pass answer written -> the last key typed (reading, typing)
 //   record_stream key press -> Pulse reports the app's record stream
 //   first_chunk   key press -> the first 100 ms chunk was complete, estimated from the first audio
 //                 append the server received and the audio it carried (the backlog is recorded in real
@@ -151,8 +153,9 @@ void dictation(benchmark::State& state) {
         return;
     }
     BenchKeyboard keyboard;
-    if (!keyboard.ready()) {
-        state.SkipWithError("no XTest keyboard of its own");
+    CoreXTestKeys typedKeys;
+    if (!keyboard.ready() || !typedKeys.ready()) {
+        state.SkipWithError("no XTest keyboard of its own, or none of the core keyboard");
         return;
     }
     const QString sentence =
@@ -178,7 +181,7 @@ void dictation(benchmark::State& state) {
     clearRefs.close();
 
     double idleAfterFirst = 0;
-    std::vector<double> typed, toRequest, afterAnswer, recordStream, firstChunk, firstAppend;
+    std::vector<double> typed, arrived, toRequest, afterAnswer, recordStream, firstChunk, firstAppend;
     std::vector<double> connect, upgrade, sessionReady;
     const int runs = dictations();
     for (auto _ : state) {
@@ -201,13 +204,16 @@ void dictation(benchmark::State& state) {
             const auto it =
                 std::find_if(requests.begin() + requestsBefore, requests.end(),
                              [](const auto& r) { return r.target.startsWith("/v1/audio/transcriptions"); });
-            if (!lastChange || it == requests.end() || !it->answered) {
-                state.SkipWithError("no final pass seen");
+            const auto lastKey = typedKeys.lastSince(released);
+            if (!lastChange || !lastKey || it == requests.end() || !it->answered) {
+                state.SkipWithError("no final pass or no typed key seen");
                 return;
             }
-            typed.push_back(milliseconds(*lastChange - released - (it->answeredAt - it->receivedAt)));
+            const auto held = it->answeredAt - it->receivedAt;
+            typed.push_back(milliseconds(*lastKey - released - held));
+            arrived.push_back(milliseconds(*lastChange - released - held));
             toRequest.push_back(milliseconds(it->receivedAt - released));
-            afterAnswer.push_back(milliseconds(*lastChange - it->answeredAt));
+            afterAnswer.push_back(milliseconds(*lastKey - it->answeredAt));
 
             if (const auto stream = streams.firstAfter(pressed))
                 recordStream.push_back(milliseconds(*stream - pressed));
@@ -244,6 +250,7 @@ void dictation(benchmark::State& state) {
         state.counters[std::string(name) + "_max"] = maximum(values);
     };
     report("typed", typed);
+    report("arrived", arrived);
     report("to_request", toRequest);
     report("after_answer", afterAnswer);
     report("record_stream", recordStream);
