@@ -18,7 +18,6 @@
 #include "TypingTarget.h"
 #include "x11/X11WindowSystem.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QThread>
@@ -225,11 +224,3 @@ BENCHMARK(idle)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(recording)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -11,7 +11,6 @@
 #include "TextInserter.h"
 #include "wayland/WaylandWindowSystem.h"
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
@@ -151,11 +150,3 @@ BENCHMARK(virtualKeyboard)->UseManualTime()->Unit(benchmark::kMillisecond)->Iter
 BENCHMARK(wtype)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -52,7 +52,7 @@ QString X11Probe::name(Window window) const {
     return result;
 }
 
-std::vector<unsigned long> X11Probe::keyboardMapping() const {
+std::pair<std::vector<unsigned long>, int> X11Probe::keysymsPerKeycode() const {
     Display* display = asDisplay(display_);
     int minCode = 0;
     int maxCode = 0;
@@ -61,21 +61,18 @@ std::vector<unsigned long> X11Probe::keyboardMapping() const {
     KeySym* syms = XGetKeyboardMapping(display, KeyCode(minCode), maxCode - minCode + 1, &per);
     std::vector<unsigned long> mapping(syms, syms + (maxCode - minCode + 1) * per);
     XFree(syms);
-    return mapping;
+    return {std::move(mapping), per};
+}
+
+std::vector<unsigned long> X11Probe::keyboardMapping() const {
+    return keysymsPerKeycode().first;
 }
 
 int X11Probe::unusedKeycodes() const {
-    Display* display = asDisplay(display_);
-    int minCode = 0;
-    int maxCode = 0;
-    XDisplayKeycodes(display, &minCode, &maxCode);
-    int per = 0;
-    KeySym* syms = XGetKeyboardMapping(display, KeyCode(minCode), maxCode - minCode + 1, &per);
+    const auto [mapping, per] = keysymsPerKeycode();
     int unused = 0;
-    for (int code = 0; code <= maxCode - minCode; ++code)
-        unused +=
-            std::all_of(syms + code * per, syms + (code + 1) * per, [](KeySym s) { return s == NoSymbol; });
-    XFree(syms);
+    for (auto key = mapping.begin(); per > 0 && key != mapping.end(); key += per)
+        unused += std::all_of(key, key + per, [](unsigned long sym) { return sym == NoSymbol; });
     return unused;
 }
 
@@ -102,7 +99,8 @@ int X11Probe::keyboardMappingChanges() {
         if (xkb->xkb_type == XkbMapNotify) ++changes[xkb->device];
     }
     int fewest = 0;
-    for (const auto& [device, count] : changes) fewest = fewest == 0 ? count : std::min(fewest, count);
+    for (const auto& [device, count] : changes)
+        fewest = fewest == 0 ? count : std::min(fewest, count);
     return fewest;
 }
 

@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QString>
 
+#include <utility>
 #include <vector>
 
 // Reads and drives the test session's X server on a connection of its own, so that what a test sees
@@ -42,6 +43,8 @@ public:
     void click(QPoint global);
 
 private:
+    // Every keycode's keysyms, and how many each keycode has.
+    std::pair<std::vector<unsigned long>, int> keysymsPerKeycode() const;
     QList<Window> windowList(Window window, const char* property) const;
 
     void* display_;
