@@ -22,6 +22,8 @@
 //   idle_rss_mb   resident memory of the app at idle: before the first dictation, after it and after the
 //                 last;
 //   peak_rss_mb   its peak from the first dictation to the last.
+//   loopback_mtu  the MTU of the loopback the fake server listens on (scripts/bench gives it an
+//                 Ethernet one, as on any path to the real service).
 #include "DictationApp.h"
 #include "TypingTarget.h"
 #include "x11/X11WindowSystem.h"
@@ -44,6 +46,9 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <net/if.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -61,6 +66,17 @@ int dictations() {
 }
 
 // A field of /proc/<pid>/status in megabytes.
+// Asked of the kernel rather than read from /sys, which shows the network it was mounted in.
+double loopbackMtu() {
+    const int probe = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (probe < 0) return 0;
+    ifreq request{};
+    std::snprintf(request.ifr_name, sizeof request.ifr_name, "lo");
+    const bool known = ioctl(probe, SIOCGIFMTU, &request) == 0;
+    close(probe);
+    return known ? request.ifr_mtu : 0;
+}
+
 double statusMegabytes(qint64 pid, const QByteArray& field) {
     QFile file(QStringLiteral("/proc/%1/status").arg(pid));
     if (!file.open(QIODevice::ReadOnly)) return 0;
@@ -263,6 +279,7 @@ void dictation(benchmark::State& state) {
     state.counters["idle_rss_mb_after_first"] = idleAfterFirst;
     state.counters["idle_rss_mb_after"] = idleAfter;
     state.counters["peak_rss_mb"] = peak;
+    state.counters["loopback_mtu"] = loopbackMtu();
 }
 
 BENCHMARK(dictation)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
