@@ -33,7 +33,7 @@ TextInserter::TextInserter(WindowSystem& windows, Accessibility& accessibility,
 TextInserter::Result TextInserter::insert(const QString& text, const InsertionTarget& target,
                                           KeyEventSink* sink) {
     if (text.isEmpty()) return {};
-    return insert(text, target, windows_.activeWindow(), sink);
+    return insert(text, target, windows_.activeWindowWithoutFrame(), sink);
 }
 
 TextInserter::Result TextInserter::insert(const QString& text, const InsertionTarget& target,

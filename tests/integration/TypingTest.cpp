@@ -24,6 +24,7 @@
 #include <signal.h>
 
 // After gtest, which has a type named None.
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 
 namespace {
@@ -153,6 +154,45 @@ TEST_F(Typing, ASentenceOfNewCharactersChangesTheKeymapOnceAndBack) {
     EXPECT_EQ(inserter.insert(text, *target).outcome, Outcome::typed);
     EXPECT_EQ(app.waitForText(text).toStdString(), text.toStdString());
     EXPECT_EQ(x11.keyboardMappingChanges(), 2);
+}
+
+// The keymap is read once per text and again when the server announces a change. A layout loaded, or
+// another group locked, right before a burst goes out must not leave that burst typed with the old one.
+TEST_F(Typing, KeymapOrGroupSwitchedRightBeforeABurstTypesItExactly) {
+    // y and z trade places in the German layout, and an ASCII text lends no keys: only the server's
+    // announcement can tell the sink.
+    const QString text = QStringLiteral("zany yaks zigzag lazily, yes: zyzzyva quiz");
+    ASSERT_GE(TextInserter::chunks(text).size(), 3);
+    const auto lockSecondGroup = [] {
+        Display* display = XOpenDisplay(nullptr);
+        ASSERT_TRUE(display);
+        XkbLockGroup(display, XkbUseCoreKbd, 1);
+        XSync(display, False);
+        XCloseDisplay(display);
+    };
+    struct Case {
+        const char* name;
+        QStringList layout;
+        std::function<void()> between;
+    };
+    const Case cases[] = {
+        {"layout loaded", {"us"}, [] { ASSERT_TRUE(setKeymap("de")); }},
+        {"group locked", {"-layout", "us,de"}, lockSecondGroup},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(QProcess::execute("setxkbmap", c.layout), 0) << c.name;
+        {
+            TypingTarget app(c.name);
+            const auto target = captureWhenActive(app);
+            ASSERT_TRUE(target) << c.name;
+            InterruptedSink sink(windows->keyEventSink(target->window), 1, c.between);
+            TextInserter inserter(*windows, accessibility);
+            EXPECT_EQ(inserter.insert(text, *target, windows->activeWindow(), &sink).outcome, Outcome::typed)
+                << c.name;
+            EXPECT_EQ(app.waitForText(text).toStdString(), text.toStdString()) << c.name;
+        }
+        setKeymap("us");
+    }
 }
 
 TEST_F(Typing, GermanKeymapTypesTheSameText) {

@@ -111,9 +111,13 @@ std::optional<ActiveWindow> X11WindowSystem::activeWindow(bool withFrame) {
 
 bool X11WindowSystem::secureInputActive() {
     Display* display = display_.get();
-    X11ErrorTrap trap(display);
-    const int status =
-        XGrabKeyboard(display, DefaultRootWindow(display), False, GrabModeAsync, GrabModeAsync, CurrentTime);
+    int status = GrabNotViewable;
+    {
+        X11ErrorTrap trap(display);
+        status = XGrabKeyboard(display, DefaultRootWindow(display), False, GrabModeAsync, GrabModeAsync,
+                               CurrentTime);
+    }
+    // Ungrabbing has no error and no answer to wait for: outside the trap it costs no round trip.
     if (status == GrabSuccess) {
         XUngrabKeyboard(display, CurrentTime);
         XFlush(display);

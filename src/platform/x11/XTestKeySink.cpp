@@ -251,12 +251,21 @@ KeymapRecord recordFor(Display* display) {
 
 } // namespace
 
+// What a burst needs to know of the keymap, and the keymap it was read from.
+struct XTestKeySink::KeymapCache {
+    KeymapCache(Display* display, const std::map<unsigned char, unsigned long>& remapped) : map(display) {
+        if (map.desc) keymap = readKeymap(display, map, remapped);
+    }
+    XkbMap map;
+    Keymap keymap;
+};
+
 XTestKeySink::XTestKeySink(std::shared_ptr<_XDisplay> display, unsigned long window,
                            std::chrono::milliseconds settle)
     : display_(std::move(display)), window_(window), settle_(settle) {}
 
 XTestKeySink::~XTestKeySink() {
-    restoreKeymap();
+    finish();
 }
 
 bool XTestKeySink::post(const QString& piece, const Check& mayType) {
@@ -265,6 +274,49 @@ bool XTestKeySink::post(const QString& piece, const Check& mayType) {
 
 void XTestKeySink::finish() {
     restoreKeymap();
+    unwatchKeymap();
+}
+
+// The group and the locks change what a key types; Shift and the other pressed modifiers, which our own
+// keys press too, do not matter.
+void XTestKeySink::watchKeymap() {
+    if (xkbEvent_ >= 0) return;
+    Display* display = display_.get();
+    int opcode = 0;
+    int error = 0;
+    int major = XkbMajorVersion;
+    int minor = XkbMinorVersion;
+    if (!XkbQueryExtension(display, &opcode, &xkbEvent_, &error, &major, &minor)) {
+        xkbEvent_ = -1;
+        return;
+    }
+    constexpr unsigned long changes = XkbMapNotifyMask | XkbNewKeyboardNotifyMask;
+    XkbSelectEvents(display, XkbUseCoreKbd, changes, changes);
+    XkbSelectEventDetails(display, XkbUseCoreKbd, XkbStateNotify, XkbAllStateComponentsMask,
+                          XkbGroupStateMask | XkbModifierLockMask);
+}
+
+// Whether the server announced a change since the last look, or cannot announce one. What it announced
+// up to the reply to the last request that had one is in the queue by now.
+bool XTestKeySink::keymapNoticed() {
+    if (xkbEvent_ < 0) return true;
+    bool noticed = false;
+    XEvent event;
+    while (XCheckTypedEvent(display_.get(), xkbEvent_, &event))
+        noticed = true;
+    return noticed;
+}
+
+// Nothing reads this connection's events between texts: the announcements must stop with the text.
+void XTestKeySink::unwatchKeymap() {
+    keymap_.reset();
+    if (xkbEvent_ < 0) return;
+    Display* display = display_.get();
+    XkbSelectEvents(display, XkbUseCoreKbd, XkbMapNotifyMask | XkbNewKeyboardNotifyMask | XkbStateNotifyMask,
+                    0);
+    XSync(display, False);
+    keymapNoticed();
+    xkbEvent_ = -1;
 }
 
 void XTestKeySink::restoreLeftovers(_XDisplay* display) {
@@ -278,12 +330,12 @@ void XTestKeySink::restoreLeftovers(_XDisplay* display) {
     record.remove();
 }
 
-bool XTestKeySink::stillActive() {
+// Keys go to the focus, whatever the window manager calls active; the caller's check has asked that.
+bool XTestKeySink::stillFocused() {
     if (window_ == 0) return false;
     X11ErrorTrap trap(display_.get());
-    const bool active =
-        netActiveWindow(display_.get()) == window_ && hasKeyboardFocus(display_.get(), window_);
-    return active && !trap.failed();
+    const bool focused = hasKeyboardFocus(display_.get(), window_);
+    return focused && !trap.failed();
 }
 
 void XTestKeySink::prepare(const QString& text) {
@@ -308,12 +360,16 @@ bool XTestKeySink::type(const QString& text, const Check& mayType) {
         ahead_.clear();
 
     X11ErrorTrap trap(display);
+    watchKeymap();
+    constexpr int maxRereads = 10;
+    int rereads = 0;
     std::size_t position = 0;
     while (position < syms.size()) {
-        // The user may switch windows or load another keymap while we type: look again each burst.
-        XkbMap map(display);
+        // The user may load another keymap or switch the group while we type.
+        if (keymapNoticed() || !keymap_) keymap_ = std::make_unique<KeymapCache>(display, remapped_);
+        const XkbMap& map = keymap_->map;
         if (!map.desc) return false;
-        const Keymap keymap = readKeymap(display, map, remapped_);
+        const Keymap& keymap = keymap_->keymap;
 
         // Every lent key with both its levels as they will be, the characters they type, and the
         // places still free: both levels of an empty keycode, the Shift level of a lent one.
@@ -424,14 +480,27 @@ bool XTestKeySink::type(const QString& text, const Check& mayType) {
             const bool unchanged = std::all_of(changes.begin(), changes.end(), [&](const auto& change) {
                 return now.empty(change.first) || now.first(change.first) == map.first(change.first);
             });
+            const int fourLevelType = keymap.fourLevelType;
+            // Read again either way: with the keys as they are now lent, or as the user changed them.
+            keymap_.reset();
             if (!unchanged) continue;
-            if (!changeKeys(display, now, changes, keymap.fourLevelType)) return false;
+            if (!changeKeys(display, now, changes, fourLevelType)) return false;
             XSync(display, False);
+            if (trap.failed()) return false;
+            continue;
         }
         if (trap.failed()) return false;
 
         // Checked once the keymap work is done, immediately before the keys go out.
-        if (!mayType() || !stillActive()) return false;
+        if (!mayType() || !stillFocused()) return false;
+        // A change announced by now may not be typed with the keymap as read: read it again. A keymap
+        // that never stays still gets nothing typed.
+        if (keymapNoticed()) {
+            keymap_.reset();
+            if (++rereads > maxRereads) return false;
+            continue;
+        }
+        rereads = 0;
         for (std::size_t i = position; i < end; ++i) {
             const auto own = keymap.strokes.find(syms[i]);
             const Stroke key = own != keymap.strokes.end() ? own->second : strokes.at(syms[i]);

@@ -17,7 +17,8 @@ struct _XDisplay;
 // is a burst of keys typed when posted. The first keymap change lends keys to as many characters of the
 // prepared text as there are places; a text that needs more lends a key again, the one whose character comes
 // back last, so that it changes the keymap as seldom as it can. While keycodes are remapped a record of them
-// is kept (KeymapRecord).
+// is kept (KeymapRecord). The keymap is read once per text, and again whenever the server announces that it,
+// the group or a lock changed, up to the last question asked before a burst.
 class XTestKeySink : public KeyEventSink {
 public:
     // Before a lent key changes again or goes, the target must have read the keys typed with it. A
@@ -39,7 +40,10 @@ public:
 private:
     static std::vector<unsigned long> keysymsOf(const QString& text);
     bool type(const QString& text, const Check& mayType);
-    bool stillActive();
+    void watchKeymap();
+    bool keymapNoticed();
+    void unwatchKeymap();
+    bool stillFocused();
     void waitForTarget(bool last);
     bool targetAnswersPing();
     void restoreKeymap();
@@ -50,6 +54,12 @@ private:
     QString pending_;
     // Unused keycodes we gave a keysym, and that keysym.
     std::map<unsigned char, unsigned long> remapped_;
+    // The keymap as last read, kept for the whole text: it is read again when the server announces a
+    // change of it or of the group or locks, and after a change of our own.
+    struct KeymapCache;
+    std::unique_ptr<KeymapCache> keymap_;
+    // XKB's event code while the announcements are asked for, else -1.
+    int xkbEvent_ = -1;
     std::optional<bool> answersPing_;
     long pings_ = 0;
     // Keys were typed with a remapped keycode since the target was last waited for.
