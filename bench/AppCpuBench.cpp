@@ -7,6 +7,8 @@
 //              cpu_pct         user + system time of all the app's threads, in % of one core
 //              wakeups_per_s   context switches (voluntary + involuntary), summed over its threads
 //              capsule_shown   1 when the capsule was still up at the end
+//              mic_feed_ms     how often the test desktop feeds its virtual microphone
+//                              (QUIBLO_TEST_MIC_FEED_MS of scripts/test-session), which sets its pace
 // idle       10 s (QUIBLO_BENCH_IDLE_SECONDS) once start-up has settled, no dictation, capsule hidden:
 //              wakeups_per_s, cpu_pct   as above
 //              own_wakeups_per_s   the app's own threads: the main thread (its timers), and the threads
@@ -190,6 +192,8 @@ void recording(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(to.at - from.at).count());
         report(state, "recording", pid, from, to);
         state.counters["capsule_shown"] = shown ? 1 : 0;
+        const int feed = qEnvironmentVariableIntValue("QUIBLO_TEST_MIC_FEED_MS");
+        state.counters["mic_feed_ms"] = feed > 0 ? feed : 20;
         app.waitForSpeech();
         // The final pass of a long recording: let it finish before the app is stopped.
         app.waitForCapsuleGone(30000);
