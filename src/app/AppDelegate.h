@@ -3,10 +3,10 @@
 #include "ApplicationService.h"
 #include "MenuBar.h"
 #include "PlatformLoader.h"
+#include "SettingsKit.h"
 
 #include <QNetworkAccessManager>
 #include <QObject>
-#include <QQmlEngine>
 #include <QStringList>
 
 #include <memory>
@@ -68,7 +68,7 @@ private:
     std::unique_ptr<Review> review;
     std::unique_ptr<SettingsSync> settingsSync;
     // One engine for every settings-like window, so they share registrations and the palette.
-    QQmlEngine qmlEngine;
+    SettingsKit::Engine qmlEngine;
     std::unique_ptr<SettingsWindow> settingsWindow;
     std::unique_ptr<AppWindows> appWindows;
     std::unique_ptr<SelfUpdateWindow> m_selfUpdateWindow;

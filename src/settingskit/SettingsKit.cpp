@@ -20,4 +20,15 @@ void addTo(QQmlEngine& engine) {
     QAccessible::installFactory(&SKEntryAccessible::factory);
 }
 
+Engine::Engine() = default;
+Engine::~Engine() = default;
+
+QQmlEngine& Engine::get() {
+    if (!m_engine) {
+        m_engine = std::make_unique<QQmlEngine>();
+        addTo(*m_engine);
+    }
+    return *m_engine;
+}
+
 } // namespace SettingsKit

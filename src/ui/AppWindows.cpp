@@ -37,9 +37,8 @@ void centre(QWindow& window) {
 
 } // namespace
 
-AppWindows::AppWindows(QQmlEngine& engine, Services services, QObject* parent)
+AppWindows::AppWindows(SettingsKit::Engine& engine, Services services, QObject* parent)
     : QObject(parent), m_engine(engine), m_services(std::move(services)) {
-    SettingsKit::addTo(m_engine);
     registerSettingsModels();
 }
 
@@ -73,7 +72,7 @@ void AppWindows::show(const QString& id, const std::function<QQuickView*()>& mak
 }
 
 std::unique_ptr<QQuickView> AppWindows::makeView(const QString& source, QObject* model) {
-    auto view = std::make_unique<QQuickView>(&m_engine, nullptr);
+    auto view = std::make_unique<QQuickView>(&m_engine.get(), nullptr);
     model->setParent(view.get());
     view->setInitialProperties({{QStringLiteral("model"), QVariant::fromValue(model)},
                                 {QStringLiteral("linkStyle"), QVariant::fromValue(AccentLinkStyle())}});

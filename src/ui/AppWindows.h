@@ -9,7 +9,9 @@
 #include <map>
 #include <memory>
 
-class QQmlEngine;
+namespace SettingsKit {
+class Engine;
+}
 class QQuickView;
 class QWindow;
 class Review;
@@ -41,7 +43,7 @@ public:
     static constexpr QSize acknowledgementsMinimumSize{560, 360};
 
     // The windows' QML shares `engine` with the settings window.
-    AppWindows(QQmlEngine& engine, Services services, QObject* parent = nullptr);
+    AppWindows(SettingsKit::Engine& engine, Services services, QObject* parent = nullptr);
     ~AppWindows() override;
 
     void showAbout();
@@ -62,7 +64,7 @@ private:
     std::unique_ptr<QQuickView> makeView(const QString& source, QObject* model);
     void show(const QString& id, const std::function<QQuickView*()>& make);
 
-    QQmlEngine& m_engine;
+    SettingsKit::Engine& m_engine;
     Services m_services;
     std::map<QString, std::unique_ptr<QQuickView>> m_windows;
 };

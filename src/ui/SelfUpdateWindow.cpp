@@ -14,9 +14,8 @@
 
 #include <algorithm>
 
-SelfUpdateWindow::SelfUpdateWindow(QQmlEngine& engine, SelfUpdate& selfUpdate, QObject* parent)
+SelfUpdateWindow::SelfUpdateWindow(SettingsKit::Engine& engine, SelfUpdate& selfUpdate, QObject* parent)
     : QObject(parent), m_engine(engine), m_selfUpdate(selfUpdate) {
-    SettingsKit::addTo(m_engine);
     registerSettingsModels();
     connect(m_selfUpdate.progress(), &SelfUpdateProgress::phaseChanged, this,
             &SelfUpdateWindow::phaseChanged);
@@ -116,7 +115,7 @@ void SelfUpdateWindow::restart() {
 
 void SelfUpdateWindow::show() {
     if (!m_view) {
-        m_view = new QQuickView(&m_engine, nullptr);
+        m_view = new QQuickView(&m_engine.get(), nullptr);
         QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
         m_view->setTitle(title());
         // A small panel above the other windows, not a window of its own in the task bar.

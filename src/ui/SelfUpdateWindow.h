@@ -7,7 +7,9 @@
 #include <QSize>
 #include <QString>
 
-class QQmlEngine;
+namespace SettingsKit {
+class Engine;
+}
 class QQuickView;
 class QWindow;
 class SelfUpdate;
@@ -38,7 +40,7 @@ public:
     static constexpr const char* source = "qrc:/qt/qml/Vazud/update/SelfUpdateView.qml";
 
     // The window's QML shares `engine` with the settings window.
-    SelfUpdateWindow(QQmlEngine& engine, SelfUpdate& selfUpdate, QObject* parent = nullptr);
+    SelfUpdateWindow(SettingsKit::Engine& engine, SelfUpdate& selfUpdate, QObject* parent = nullptr);
     ~SelfUpdateWindow() override;
 
     static Bar barFor(const SelfUpdateProgress::Phase& phase);
@@ -72,7 +74,7 @@ private:
     void raise();
     void close();
 
-    QQmlEngine& m_engine;
+    SettingsKit::Engine& m_engine;
     SelfUpdate& m_selfUpdate;
     QPointer<QQuickView> m_view;
 };

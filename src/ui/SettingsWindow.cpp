@@ -67,7 +67,7 @@ void SettingsWindow::setShared(SettingsWindow* window) {
     sharedWindow = window;
 }
 
-SettingsWindow::SettingsWindow(PreferencesStore& preferences, QQmlEngine& engine, Services services,
+SettingsWindow::SettingsWindow(PreferencesStore& preferences, SettingsKit::Engine& engine, Services services,
                                QObject* parent)
     : QObject(parent), m_preferences(preferences), m_engine(engine), m_services(std::move(services)),
       m_translate(std::make_unique<TranslateSettings>(preferences, m_services.preferredLanguages)),
@@ -76,7 +76,6 @@ SettingsWindow::SettingsWindow(PreferencesStore& preferences, QQmlEngine& engine
                                                                    m_services.language, m_services.copyText,
                                                                    m_services.openURL)) {
     registerTypes();
-    SettingsKit::addTo(m_engine);
     AboutLinks::Actions actions{
         m_services.websiteBase,          m_services.language, m_services.openURL, m_services.showReview,
         m_services.showAcknowledgements, [this] { show(); }};
@@ -210,7 +209,7 @@ void SettingsWindow::requestClose() {
 }
 
 void SettingsWindow::makeWindow() {
-    m_view = std::make_unique<QQuickView>(&m_engine, nullptr);
+    m_view = std::make_unique<QQuickView>(&m_engine.get(), nullptr);
     //: Title of the settings window in the task switcher and window list
     //% "Vazud Settings"
     m_view->setTitle(qtTrId("Settings_WindowTitle"));

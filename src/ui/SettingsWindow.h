@@ -30,7 +30,9 @@ class Permissions;
 class PreferencesStore;
 class PrivacySettings;
 class ReviewSettingsSection;
-class QQmlEngine;
+namespace SettingsKit {
+class Engine;
+}
 class Review;
 class SettingsSync;
 class SyncSettingsGroup;
@@ -120,7 +122,7 @@ public:
     };
 
     // The window's QML shares `engine` with the app's other settings-like windows.
-    SettingsWindow(PreferencesStore& preferences, QQmlEngine& engine, Services services,
+    SettingsWindow(PreferencesStore& preferences, SettingsKit::Engine& engine, Services services,
                    QObject* parent = nullptr);
     ~SettingsWindow() override;
 
@@ -194,7 +196,7 @@ private:
     void saveFrame();
 
     PreferencesStore& m_preferences;
-    QQmlEngine& m_engine;
+    SettingsKit::Engine& m_engine;
     Services m_services;
     std::unique_ptr<TranslateSettings> m_translate;
     std::unique_ptr<PrivacySettings> m_privacy;

@@ -5,6 +5,7 @@
 #include "FolderDigest.h"
 #include "SelfUpdate.h"
 #include "SettingsHost.h"
+#include "SettingsKit.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -14,7 +15,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRandomGenerator>
@@ -67,7 +67,7 @@ protected:
         return found && found->isVisible();
     }
 
-    QQmlEngine engine;
+    SettingsKit::Engine engine;
     UpdaterDriver* driver = nullptr;
     int alerts = 0;
     SelfUpdate selfUpdate{[this](UpdaterDriver& d) {

@@ -51,6 +51,7 @@
 #include "SKColors.h"
 #include "SelfUpdate.h"
 #include "SelfUpdateWindow.h"
+#include "SettingsKit.h"
 #include "SettingsSync.h"
 #include "SettingsWindow.h"
 #include "SystemVersion.h"
@@ -68,7 +69,6 @@
 #include <QNetworkAccessManager>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSocketNotifier>
 #include <QWindow>
@@ -206,7 +206,7 @@ struct Host {
     HotkeyMonitor hotkeys{std::move(platform.keys)};
     VoiceAction lastAction = VoiceAction::dictate;
     SettingsSync sync{preferences, Clock::system()};
-    QQmlEngine engine;
+    SettingsKit::Engine engine;
     SettingsWindow window;
     // The auxiliary windows' links open nothing: their tests read only what the windows show.
     AppWindows appWindows{engine,
@@ -248,8 +248,8 @@ int main(int argc, char** argv) {
 
     // In the language the app would show, so that tests can look at the pages in other languages.
     const InterfaceCatalogues catalogues(
-        AppLanguage::choiceIn(Preferences::peek(Preferences::defaultPath(),
-                                                QString::fromLatin1(AppLanguage::preferenceKey))),
+        AppLanguage::choiceIn(
+            Preferences::peek(Preferences::defaultPath(), QString::fromLatin1(AppLanguage::preferenceKey))),
         QLocale::system());
     auto host = std::make_unique<Host>(QApplication::arguments());
 
