@@ -340,9 +340,9 @@ TEST_F(HeldBackSourceTest, TheRecordingReachesTheMomentOfTheStop) {
         ASSERT_NE(firstChunkAt, 0);
         const auto capturedBy =
             Clock::time_point(Clock::duration(firstChunkAt)) - std::chrono::milliseconds(100);
-        // Everything up to the stop, and nothing captured after `stop` returned; 1 ms spare for
-        // rounding to whole samples.
-        EXPECT_GE(bytes, (milliseconds(stopAsked - capturedBy) - 1) * bytesPerMs)
+        // Everything up to the stop but for a tail shorter than 2 ms, which is not waited for, and
+        // nothing captured after `stop` returned; 1 ms spare for rounding to whole samples.
+        EXPECT_GE(bytes, (milliseconds(stopAsked - capturedBy) - 3) * bytesPerMs)
             << milliseconds(stopAsked - capturedBy) << " ms before the stop, " << bytes / bytesPerMs
             << " ms recorded";
         EXPECT_LE(bytes, (milliseconds(stopped - resumeAsked) + 1) * bytesPerMs);

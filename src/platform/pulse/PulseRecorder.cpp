@@ -29,6 +29,9 @@ constexpr std::chrono::milliseconds drainMargin{200};
 constexpr std::chrono::milliseconds maxDrain{2500};
 // How long a stop waits for the server to say how much audio it still holds.
 constexpr std::chrono::milliseconds timingTimeout{500};
+// Less audio than this still on the server is not waited for: the moment of the release is itself
+// known no better, as a USB keyboard reports its keys every 1 to 10 ms.
+constexpr pa_usec_t negligibleTailUsec = 2000;
 
 const pa_sample_spec recordSpec{PA_SAMPLE_S16LE, AudioFormat::sampleRate, 1};
 
@@ -289,6 +292,10 @@ void PulseRecorder::Session::drain() {
     pa_operation_unref(operation);
     if (!endPosition) return;
     const pa_usec_t latency = request.latency;
+    if (latency < negligibleTailUsec) {
+        dispatchArrived();
+        return;
+    }
 
     // The held audio comes with the source's next fragment at the latest.
     pa_usec_t fragment = 0;
