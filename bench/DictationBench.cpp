@@ -22,6 +22,8 @@
 //   idle_rss_mb   resident memory of the app at idle: before the first dictation, after it and after the
 //                 last;
 //   peak_rss_mb   its peak from the first dictation to the last.
+//   idle_private_mb  the part of the idle resident memory, before and after, that no other process
+//                 shares (the rest is mostly Qt's libraries, which every Qt program maps).
 //   loopback_mtu  the MTU of the loopback the fake server listens on (scripts/bench gives it an
 //                 Ethernet one, as on any path to the real service).
 #include "DictationApp.h"
@@ -65,7 +67,6 @@ int dictations() {
     return ok && count > 0 ? count : 20;
 }
 
-// A field of /proc/<pid>/status in megabytes.
 // Asked of the kernel rather than read from /sys, which shows the network it was mounted in.
 double loopbackMtu() {
     const int probe = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
@@ -77,14 +78,27 @@ double loopbackMtu() {
     return known ? request.ifr_mtu : 0;
 }
 
-double statusMegabytes(qint64 pid, const QByteArray& field) {
-    QFile file(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!file.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : file.readAll().split('\n')) {
-        if (line.startsWith(field + ':'))
-            return line.mid(field.size() + 1).trimmed().split(' ')[0].toDouble() / 1024;
+// Fields of a /proc/<pid> file of "Name: <kB> kB" lines, summed, in megabytes.
+double procMegabytes(qint64 pid, const char* file, std::initializer_list<QByteArray> fields) {
+    QFile proc(QStringLiteral("/proc/%1/%2").arg(pid).arg(QLatin1String(file)));
+    if (!proc.open(QIODevice::ReadOnly)) return 0;
+    double sum = 0;
+    for (const QByteArray& line : proc.readAll().split('\n')) {
+        for (const QByteArray& field : fields) {
+            if (line.startsWith(field + ':'))
+                sum += line.mid(field.size() + 1).trimmed().split(' ')[0].toDouble() / 1024;
+        }
     }
-    return 0;
+    return sum;
+}
+
+double statusMegabytes(qint64 pid, const QByteArray& field) {
+    return procMegabytes(pid, "status", {field});
+}
+
+// Pages no other process maps: what the app costs beyond the libraries it shares.
+double privateMegabytes(qint64 pid) {
+    return procMegabytes(pid, "smaps_rollup", {"Private_Clean", "Private_Dirty"});
 }
 
 // The times at which Pulse announced new record streams.
@@ -190,6 +204,7 @@ void dictation(benchmark::State& state) {
     RecordStreams streams;
     QThread::msleep(2000);
     const double idleBefore = statusMegabytes(app.pid(), "VmRSS");
+    const double ownBefore = privateMegabytes(app.pid());
     // Starts the peak afresh, so that it covers the dictations only.
     QFile clearRefs(QStringLiteral("/proc/%1/clear_refs").arg(app.pid()));
     if (clearRefs.open(QIODevice::WriteOnly)) clearRefs.write("5");
@@ -258,6 +273,7 @@ void dictation(benchmark::State& state) {
     }
     QThread::msleep(2000);
     const double idleAfter = statusMegabytes(app.pid(), "VmRSS");
+    const double ownAfter = privateMegabytes(app.pid());
     const double peak = statusMegabytes(app.pid(), "VmHWM");
 
     const auto report = [&](const char* name, const std::vector<double>& values) {
@@ -279,6 +295,8 @@ void dictation(benchmark::State& state) {
     state.counters["idle_rss_mb_after_first"] = idleAfterFirst;
     state.counters["idle_rss_mb_after"] = idleAfter;
     state.counters["peak_rss_mb"] = peak;
+    state.counters["idle_private_mb_before"] = ownBefore;
+    state.counters["idle_private_mb_after"] = ownAfter;
     state.counters["loopback_mtu"] = loopbackMtu();
 }
 
