@@ -192,8 +192,7 @@ void recording(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(to.at - from.at).count());
         report(state, "recording", pid, from, to);
         state.counters["capsule_shown"] = shown ? 1 : 0;
-        const int feed = qEnvironmentVariableIntValue("QUIBLO_TEST_MIC_FEED_MS");
-        state.counters["mic_feed_ms"] = feed > 0 ? feed : 20;
+        state.counters["mic_feed_ms"] = qEnvironmentVariableIntValue("QUIBLO_TEST_MIC_FEED_MS");
         app.waitForSpeech();
         // The final pass of a long recording: let it finish before the app is stopped.
         app.waitForCapsuleGone(30000);
