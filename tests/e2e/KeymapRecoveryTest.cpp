@@ -67,7 +67,9 @@ TEST_P(KeymapAfterTheAppEnds, IsRestored) {
     ASSERT_TRUE(DictationApp::release(K::altR));
     ASSERT_TRUE(QTest::qWaitFor([&] { return keyboardMapping() != before; }, 30000)) << "typing never began";
     ASSERT_EQ(::kill(pid_t(app->pid()), signal), 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !app->running(); }, 30000)) << "the app did not end";
+    // After SIGTERM the app first types the rest of the long text, which under the sanitizers takes
+    // over 20 s on a loaded machine.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !app->running(); }, 90000)) << "the app did not end";
 
     if (signal == SIGKILL) {
         EXPECT_NE(keyboardMapping(), before) << "killed after typing was done: the text is too short";
